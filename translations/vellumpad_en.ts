@@ -179,6 +179,10 @@
         <source>Insert Pages from File</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Replace Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPXVInst</name>
@@ -891,6 +895,10 @@
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eplace Pages…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2789,6 +2797,10 @@
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The picture on the clipboard could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pxv::Printing</name>
@@ -2920,6 +2932,25 @@
     </message>
     <message>
         <source>Unsaved changes cannot be kept for recovery in &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pxv::ReplaceDialog</name>
+    <message>
+        <source>Replace Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages to replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages of “%1” (%2 in all) to put in their place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages replaced: %1. Pages put in their place: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

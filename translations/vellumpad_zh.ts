@@ -179,6 +179,10 @@
         <source>Insert Pages from File</source>
         <translation>从文件插入页面</translation>
     </message>
+    <message>
+        <source>Replace Pages</source>
+        <translation>替换页面</translation>
+    </message>
 </context>
 <context>
     <name>CPXVInst</name>
@@ -895,6 +899,10 @@
     <message>
         <source>&amp;Delete</source>
         <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace Pages…</source>
+        <translation>替换页面(&amp;E)…</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2805,10 @@
         <source>&amp;Delete</source>
         <translation>删除(&amp;D)</translation>
     </message>
+    <message>
+        <source>The picture on the clipboard could not be read.</source>
+        <translation>无法读取剪贴板上的图片。</translation>
+    </message>
 </context>
 <context>
     <name>pxv::Printing</name>
@@ -2929,6 +2941,25 @@
     <message>
         <source>Unsaved changes cannot be kept for recovery in &quot;%1&quot;: %2</source>
         <translation>无法在“%1”中保留未保存的更改以备恢复：%2</translation>
+    </message>
+</context>
+<context>
+    <name>pxv::ReplaceDialog</name>
+    <message>
+        <source>Replace Pages</source>
+        <translation>替换页面</translation>
+    </message>
+    <message>
+        <source>Pages to replace</source>
+        <translation>要替换的页面</translation>
+    </message>
+    <message>
+        <source>Pages of “%1” (%2 in all) to put in their place</source>
+        <translation>“%1”中用来替换的页面（共 %2 页）</translation>
+    </message>
+    <message>
+        <source>Pages replaced: %1. Pages put in their place: %2.</source>
+        <translation>被替换的页面：%1。替换成的页面：%2。</translation>
     </message>
 </context>
 <context>

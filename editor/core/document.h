@@ -240,6 +240,9 @@ public:
     // stand where the first replaced page stood.
     void replacePages(const QVector<int>& pages, const QString& path, const QString& range,
                       const PasswordProvider& passwords);
+    // Replaces pages by copies of pages of another open document (or of this one) as they are
+    // now, in one step.
+    void replacePagesOf(const QVector<int>& pages, const Document& source, const QVector<int>& sourcePages);
     // Crops pages to their media box less margins (points, left, top, right and bottom of the
     // page as shown): sets their crop box.
     void cropPages(const QVector<int>& pages, const QMarginsF& margins);

@@ -187,6 +187,11 @@ struct Document::Private
     // A new MuPDF document with copies of the pages (ascending, distinct), as extractPages()
     // describes. Throws DocumentError.
     std::unique_ptr<mu::MuDocument> extracted(const QVector<int>& sorted) const;
+    // Copies of source's pages (ascending, distinct) in a MuPDF document of this one's context.
+    // Throws DocumentError.
+    std::unique_ptr<mu::MuDocument> carryPages(const Document& source, const QVector<int>& sorted);
+    // Puts the chosen pages of source where the pages sorted (ascending, not empty) stand.
+    void replaceWith(mu::MuDocument& source, const QVector<int>& chosen, const QVector<int>& sorted);
     // Before the first step that inserts, removes or moves pages: every page's identity and
     // look, against which the step's changes are told. Reading them loads every page object,
     // which a step that only changes pages never needs.

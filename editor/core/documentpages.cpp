@@ -87,29 +87,53 @@ void Document::insertPages(const QString& path, const QString& range, int positi
             [&] { d->mu->insertPagesOf(*source, chosen, position); });
 }
 
-void Document::insertPagesOf(const Document& source, const QVector<int>& pages, int position)
+// MuPDF objects never go from one context to another, and each document has its own: pages of
+// another document travel as a PDF of their own, as the source shows them now, unsaved edits
+// included.
+std::unique_ptr<mu::MuDocument> Document::Private::carryPages(const Document& source, const QVector<int>& sorted)
 {
-    checkPosition(position, pageCount());
     if (source.d->locked)
-        throw DocumentError(DocumentError::Failed, tr("The document is still locked by its password."));
-    const QVector<int> sorted = source.d->sortedPages(pages);
-    if (sorted.isEmpty())
-        return;
-    // MuPDF objects never go from one context to another, and each document has its own: the
-    // pages travel as a PDF of their own, as the source shows them now, unsaved edits included.
-    std::unique_ptr<mu::MuDocument> carried;
+        throw DocumentError(DocumentError::Failed, Document::tr("The document is still locked by its password."));
     try {
         const auto carrier = source.d->mu->createSibling();
         carrier->insertPagesOf(*source.d->mu, sorted, 0);
-        carried = d->mu->openSiblingBytes(carrier->toBytes());
+        return mu->openSiblingBytes(carrier->toBytes());
     } catch (const MuError& error) {
         throw DocumentError(DocumentError::Failed,
-                            tr("The pages could not be copied: %1").arg(QString::fromUtf8(error.what())));
+                            Document::tr("The pages could not be copied: %1").arg(QString::fromUtf8(error.what())));
     }
-    QVector<int> all(sorted.size());
+}
+
+void Document::Private::replaceWith(mu::MuDocument& source, const QVector<int>& chosen, const QVector<int>& sorted)
+{
+    // The new pages go in first, so that the document never lacks a page on the way.
+    mu->insertPagesOf(source, chosen, sorted.first());
+    QVector<int> shifted = sorted;
+    for (int& page : shifted)
+        page += chosen.size();
+    mu->deletePages(shifted);
+}
+
+namespace {
+
+QVector<int> allOf(int count)
+{
+    QVector<int> all(count);
     std::iota(all.begin(), all.end(), 0);
-    runStep(all.size() == 1 ? tr("Insert Page") : tr("Insert Pages"), StepKind::Structure,
-            [&] { d->mu->insertPagesOf(*carried, all, position); });
+    return all;
+}
+
+} // namespace
+
+void Document::insertPagesOf(const Document& source, const QVector<int>& pages, int position)
+{
+    checkPosition(position, pageCount());
+    const QVector<int> sorted = source.d->sortedPages(pages);
+    if (sorted.isEmpty())
+        return;
+    const std::unique_ptr<mu::MuDocument> carried = d->carryPages(source, sorted);
+    runStep(sorted.size() == 1 ? tr("Insert Page") : tr("Insert Pages"), StepKind::Structure,
+            [&] { d->mu->insertPagesOf(*carried, allOf(sorted.size()), position); });
 }
 
 void Document::replacePages(const QVector<int>& pages, const QString& path, const QString& range,
@@ -121,14 +145,19 @@ void Document::replacePages(const QVector<int>& pages, const QString& path, cons
     const QString clean = cleanAbsolute(path);
     const auto source = openSourceFile(*d->mu, clean, passwords, tr("Replacing pages was cancelled."));
     const QVector<int> chosen = PageRange::parse(range, source->pageCount());
-    runStep(sorted.size() == 1 ? tr("Replace Page") : tr("Replace Pages"), StepKind::Structure, [&] {
-        // The new pages go in first, so that the document never lacks a page on the way.
-        d->mu->insertPagesOf(*source, chosen, sorted.first());
-        QVector<int> shifted = sorted;
-        for (int& page : shifted)
-            page += chosen.size();
-        d->mu->deletePages(shifted);
-    });
+    runStep(sorted.size() == 1 ? tr("Replace Page") : tr("Replace Pages"), StepKind::Structure,
+            [&] { d->replaceWith(*source, chosen, sorted); });
+}
+
+void Document::replacePagesOf(const QVector<int>& pages, const Document& source, const QVector<int>& sourcePages)
+{
+    const QVector<int> sorted = d->sortedPages(pages);
+    const QVector<int> chosen = source.d->sortedPages(sourcePages);
+    if (sorted.isEmpty() || chosen.isEmpty())
+        return;
+    const std::unique_ptr<mu::MuDocument> carried = d->carryPages(source, chosen);
+    runStep(sorted.size() == 1 ? tr("Replace Page") : tr("Replace Pages"), StepKind::Structure,
+            [&] { d->replaceWith(*carried, allOf(chosen.size()), sorted); });
 }
 
 void Document::cropPages(const QVector<int>& pages, const QMarginsF& margins)

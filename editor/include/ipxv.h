@@ -203,9 +203,10 @@ public:
     //                               open IPXV_Document object, taken as it is now), Pages (of
     //                               Source), Position (after the last page when absent). The
     //                               pages come with their links, annotations and fields. One step.
-    //   "op.document.replacePages"  Input, Pages, Source, "SourcePages" (of Source, all when
-    //                               absent): the new pages stand where the first replaced one
-    //                               stood. One step.
+    //   "op.document.replacePages"  Input, Pages, Source (a PDF file or an open IPXV_Document
+    //                               object, as for insertPages), "SourcePages" (of Source, all
+    //                               when absent): the new pages stand where the first replaced
+    //                               one stood. One step.
     //   "op.document.cropPages"     Input, Pages, "Left", "Top", "Right", "Bottom": margins in
     //                               points of the page as shown (0 when absent), taken off its
     //                               media box to give its crop box. One step.

@@ -64,6 +64,7 @@ ActionSet::ActionSet(QWidget* owner) : QObject(owner), m_owner(owner)
     thumbnails->setCheckable(true);
     add(names::kInsertBlankPage, tr("Insert &Blank Page"), QIcon(), {QKeySequence(QStringLiteral("Ctrl+Shift+B"))});
     add(names::kInsertPages, tr("&Insert Pages from File…"), QIcon(), {QKeySequence(QStringLiteral("Ctrl+Shift+I"))});
+    add(names::kReplacePages, tr("R&eplace Pages…"), QIcon(), {});
     add(names::kDeletePages, tr("&Delete Pages"), QIcon::fromTheme(QStringLiteral("edit-delete")),
         {QKeySequence(QStringLiteral("Ctrl+Shift+D"))});
     add(names::kExtractPages, tr("E&xtract Pages"), QIcon(), {QKeySequence(QStringLiteral("Ctrl+Shift+E"))});

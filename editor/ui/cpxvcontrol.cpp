@@ -176,6 +176,7 @@ void CPXVControl::buildMenus()
     QMenu* pages = m_menuBar->addMenu(tr("&Pages"));
     add(pages, names::kInsertBlankPage);
     add(pages, names::kInsertPages);
+    add(pages, names::kReplacePages);
     add(pages, names::kExtractPages);
     add(pages, names::kSplitDocument);
     add(pages, names::kDeletePages);
@@ -536,10 +537,11 @@ void CPXVControl::updateActions()
     QAction* thumbnails = m_actions->action(names::kShowThumbnails);
     thumbnails->setEnabled(hasDocument);
     thumbnails->setChecked(hasDocument && view->areThumbnailsVisible());
-    for (const QString& name : {names::kInsertBlankPage, names::kInsertPages, names::kDeletePages, names::kExtractPages,
-                                names::kSplitDocument, names::kCropPages, names::kResizePages, names::kCompress,
-                                names::kPrint, names::kAddWatermark, names::kRemoveWatermarks, names::kAddHeaderFooter,
-                                names::kRemoveHeaderFooter, names::kDocumentProperties, names::kDocumentSecurity})
+    for (const QString& name :
+         {names::kInsertBlankPage, names::kInsertPages, names::kReplacePages, names::kDeletePages, names::kExtractPages,
+          names::kSplitDocument, names::kCropPages, names::kResizePages, names::kCompress, names::kPrint,
+          names::kAddWatermark, names::kRemoveWatermarks, names::kAddHeaderFooter, names::kRemoveHeaderFooter,
+          names::kDocumentProperties, names::kDocumentSecurity})
         m_actions->action(name)->setEnabled(hasDocument);
     updateHistoryActions();
     updateCommentActions();

@@ -137,6 +137,9 @@ private:
 
     // Document lifecycle.
     std::shared_ptr<CPXVDocument> openDocument(const QString& cleanPath);
+    // Opens a file and asks its password until it is right; null when that is cancelled.
+    // Throws PXV_Error with a message for the user when the file cannot be opened.
+    std::shared_ptr<CPXVDocument> openUnlocked(const QString& cleanPath);
     // Both return the view shown, or null when the user kept the document it was to replace.
     pxv::DocumentView* addDocument(const std::shared_ptr<CPXVDocument>& document, const QElapsedTimer* openTimer);
     pxv::DocumentView* placeView(pxv::DocumentView* view, const QElapsedTimer* openTimer);
@@ -173,7 +176,12 @@ private:
     void insertBlankPage(pxv::DocumentView* view);
     void insertPagesFromFile(pxv::DocumentView* view);
     void insertFiles(pxv::DocumentView* view, const QStringList& files, int position);
+    // Asks for a file and which of its pages take the place of which pages, then replaces them.
+    void replacePages(pxv::DocumentView* view);
     void deletePages(pxv::DocumentView* view, const QVector<int>& pages);
+    // Runs an operation that takes pages of an open document as its Source; failures are shown.
+    void runWithSource(pxv::DocumentView* view, const QString& name, const std::shared_ptr<CPXVDocument>& source,
+                       const QVariantMap& parameters);
     // Copies pages of source, when it is open here, before the 0-based position.
     void copyPages(pxv::DocumentView* view, const pxv::Document* source, const QVector<int>& pages, int position);
     void extractPages(pxv::DocumentView* view);

@@ -99,10 +99,15 @@ void CPXVControl::prepareOpen(const QString& path)
 
 std::shared_ptr<CPXVDocument> CPXVControl::openDocument(const QString& cleanPath)
 {
-    const QString fileName = QFileInfo(cleanPath).fileName();
-    std::unique_ptr<pxv::Document> document;
     // A render worker opens its own copy of the file meanwhile, for the first page.
     pxv::PageRenderer::openAhead(cleanPath);
+    return openUnlocked(cleanPath);
+}
+
+std::shared_ptr<CPXVDocument> CPXVControl::openUnlocked(const QString& cleanPath)
+{
+    const QString fileName = QFileInfo(cleanPath).fileName();
+    std::unique_ptr<pxv::Document> document;
     try {
         document = pxv::Document::open(cleanPath);
     } catch (const pxv::DocumentError& error) {
@@ -390,6 +395,7 @@ void CPXVControl::registerCommands()
     });
     onDocument(names::kInsertBlankPage, [this](DocumentView* view) { insertBlankPage(view); });
     onDocument(names::kInsertPages, [this](DocumentView* view) { insertPagesFromFile(view); });
+    onDocument(names::kReplacePages, [this](DocumentView* view) { replacePages(view); });
     onDocument(names::kDeletePages, [this](DocumentView* view) { deletePages(view, chosenPages(view)); });
     onDocument(names::kExtractPages, [this](DocumentView* view) { extractPages(view); });
     onDocument(names::kSplitDocument, [this](DocumentView* view) { splitDocument(view); });

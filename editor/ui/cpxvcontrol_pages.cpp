@@ -16,6 +16,7 @@
 #include "thumbnailpane.h"
 #include "writeprogress.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QTabWidget>
 
@@ -66,8 +67,9 @@ void CPXVControl::connectThumbnails(DocumentView* view, pxv::ThumbnailPane* pane
 {
     // The pane's context menu offers the Pages menu's commands, which act on its selection.
     pane->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const QString& name : {names::kRotateLeft, names::kRotateRight, names::kInsertBlankPage, names::kInsertPages,
-                                names::kExtractPages, names::kDeletePages, names::kCropPages, names::kResizePages})
+    for (const QString& name :
+         {names::kRotateLeft, names::kRotateRight, names::kInsertBlankPage, names::kInsertPages, names::kReplacePages,
+          names::kExtractPages, names::kDeletePages, names::kCropPages, names::kResizePages})
         pane->addAction(m_actions->action(name));
     connect(pane, &pxv::ThumbnailPane::signal_deletePages, this,
             [this, view](const QVector<int>& pages) { deletePages(view, pages); });
@@ -92,13 +94,19 @@ void CPXVControl::copyPages(DocumentView* view, const pxv::Document* source, con
         if (other && other->document()->model() == source)
             from = other->document();
     }
-    if (!from)
-        return;
-    const std::shared_ptr<IPXV_Operation> operation = m_inst->createOperation(m_inst->nameToId(names::kInsertPagesOp));
+    if (from)
+        runWithSource(view, names::kInsertPagesOp, from,
+                      {{kPages, pxv::PageRange::text(pages)}, {kPosition, position + 1}});
+}
+
+void CPXVControl::runWithSource(DocumentView* view, const QString& name, const std::shared_ptr<CPXVDocument>& source,
+                                const QVariantMap& parameters)
+{
+    const std::shared_ptr<IPXV_Operation> operation = m_inst->createOperation(m_inst->nameToId(name));
     operation->params()->child(QStringLiteral("Input"))->setObject(view->document());
-    operation->params()->child(QStringLiteral("Source"))->setObject(from);
-    operation->params()->child(kPages)->setValue(pxv::PageRange::text(pages));
-    operation->params()->child(kPosition)->setValue(position + 1);
+    operation->params()->child(QStringLiteral("Source"))->setObject(source);
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        operation->params()->child(it.key())->setValue(it.value());
     try {
         m_inst->runOperation(operation.get());
     } catch (const PXV_Error& error) {
@@ -134,6 +142,28 @@ void CPXVControl::insertFiles(DocumentView* view, const QStringList& files, int 
             return;
         position += view->document()->pageCount() - before;
     }
+}
+
+void CPXVControl::replacePages(DocumentView* view)
+{
+    const QStringList files = m_dialogs->openFiles(this, tr("Replace Pages"));
+    if (files.isEmpty())
+        return;
+    // The file is opened here, once, so that the dialog can offer its pages and a password is
+    // asked only once.
+    const QString path = QFileInfo(files.first()).absoluteFilePath();
+    std::shared_ptr<CPXVDocument> source;
+    try {
+        source = openUnlocked(path);
+    } catch (const PXV_Error& error) {
+        m_dialogs->showError(this, error.message());
+        return;
+    }
+    if (!source)
+        return;
+    const QVariantMap chosen = m_dialogs->replacePages(this, pageDialogContext(view), path, *source->model());
+    if (!chosen.isEmpty())
+        runWithSource(view, names::kReplacePagesOp, source, chosen);
 }
 
 void CPXVControl::deletePages(DocumentView* view, const QVector<int>& pages)

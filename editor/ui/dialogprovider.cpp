@@ -8,6 +8,7 @@
 #include "stampdialog.h"
 #include "propertiesdialog.h"
 #include "securitydialog.h"
+#include "replacedialog.h"
 #include "resizedialog.h"
 #include "splitdialog.h"
 #include "textlayoutdialog.h"
@@ -145,6 +146,14 @@ QVariantMap DefaultDialogProvider::compressDocument(QWidget* parent, const QStri
 QVariantMap DefaultDialogProvider::resizePages(QWidget* parent, const PageDialogContext& context)
 {
     ResizeDialog dialog(context.document->pageCount(), context.currentPage, context.selected, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.parameters() : QVariantMap();
+}
+
+QVariantMap DefaultDialogProvider::replacePages(QWidget* parent, const PageDialogContext& context,
+                                                const QString& sourcePath, const Document& source)
+{
+    ReplaceDialog dialog(context.document->pageCount(), context.currentPage, context.selected,
+                         QFileInfo(sourcePath).fileName(), source.pageCount(), parent);
     return dialog.exec() == QDialog::Accepted ? dialog.parameters() : QVariantMap();
 }
 

@@ -77,6 +77,11 @@ public:
     // pages; empty when cancelled.
     virtual QVariantMap cropPages(QWidget* parent, const PageDialogContext& context) = 0;
     virtual QVariantMap resizePages(QWidget* parent, const PageDialogContext& context) = 0;
+    // The parameters "Pages" and "SourcePages" of "op.document.replacePages" for putting pages
+    // of source, opened from the file at sourcePath, in place of the context's; empty when
+    // cancelled.
+    virtual QVariantMap replacePages(QWidget* parent, const PageDialogContext& context, const QString& sourcePath,
+                                     const Document& source) = 0;
     // Whether to reload a document from its changed file, losing its unsaved changes.
     virtual bool confirmReload(QWidget* parent, const QString& title) = 0;
     enum class RecoveryAnswer { Restore, Discard, Later };
@@ -136,6 +141,8 @@ public:
     CloseAnswer confirmClose(QWidget* parent, const QString& title) override;
     QVariantMap cropPages(QWidget* parent, const PageDialogContext& context) override;
     QVariantMap resizePages(QWidget* parent, const PageDialogContext& context) override;
+    QVariantMap replacePages(QWidget* parent, const PageDialogContext& context, const QString& sourcePath,
+                             const Document& source) override;
     bool confirmReload(QWidget* parent, const QString& title) override;
     RecoveryAnswer recoverDocuments(QWidget* parent, const QStringList& entries) override;
     QVariantMap convertDocument(QWidget* parent, const PageDialogContext& context,

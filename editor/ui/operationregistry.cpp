@@ -175,6 +175,12 @@ void replacePages(OperationCall& call)
 {
     const std::shared_ptr<CPXVDocument> document = call.document();
     const QVector<int> pages = call.pages(*document);
+    if (const std::shared_ptr<CPXVDocument> open = call.documentIn(kSource)) {
+        const QVector<int> chosen = call.pages(*open, kSourcePages);
+        modelCall([&] { document->model()->replacePagesOf(pages, *open->model(), chosen); });
+        call.setOutput(document);
+        return;
+    }
     const QString source = sourceFile(call);
     const QString range = call.has(kSourcePages) ? call.text(kSourcePages) : QStringLiteral("all");
     withSourceRange(call, kSourcePages,
@@ -555,13 +561,13 @@ QString OperationCall::outputFolder() const
     return folder;
 }
 
-QVector<int> OperationCall::pages(const CPXVDocument& document) const
+QVector<int> OperationCall::pages(const CPXVDocument& document, const QString& parameter) const
 {
-    const QString range = has(kPages) ? text(kPages) : QStringLiteral("all");
+    const QString range = has(parameter) ? text(parameter) : QStringLiteral("all");
     try {
         return PageRange::parse(range, document.pageCount());
     } catch (const PageRangeError& error) {
-        throw invalid(kPages, error.message());
+        throw invalid(parameter, error.message());
     }
 }
 

@@ -52,8 +52,9 @@ public:
     std::shared_ptr<CPXVDocument> document() const;
     // The document object a parameter holds; null when it holds none (a path, say).
     std::shared_ptr<CPXVDocument> documentIn(const QString& parameter) const;
-    // "Pages" of document as 0-based page numbers, all pages when absent.
-    QVector<int> pages(const CPXVDocument& document) const;
+    // The page range a parameter ("Pages" unless named) holds for document as 0-based page
+    // numbers, all pages when absent.
+    QVector<int> pages(const CPXVDocument& document, const QString& parameter = QStringLiteral("Pages")) const;
     // A whole number; fallback when absent.
     int integer(const QString& parameter, int fallback) const;
     double number(const QString& parameter, double fallback) const;

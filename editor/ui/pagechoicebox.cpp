@@ -30,11 +30,12 @@ PageChoiceBox::PageChoiceBox(int pageCount, int currentPage, const QVector<int>&
     for (QRadioButton* button : {m_current, m_selection, m_all, m_odd, m_even, m_typed})
         group->addButton(button);
     m_selection->setVisible(!selected.isEmpty());
+    m_current->setVisible(currentPage >= 0);
     // One selected page is just where the thumbnails are; several are a choice the user made.
     if (selected.size() > 1 || (!selected.isEmpty() && initially == Initially::CurrentPage))
         m_selection->setChecked(true);
     else
-        (initially == Initially::AllPages ? m_all : m_current)->setChecked(true);
+        (initially == Initially::AllPages || currentPage < 0 ? m_all : m_current)->setChecked(true);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_current, 0, 0);
@@ -79,6 +80,13 @@ QString PageChoiceBox::problem() const
         return error.message();
     }
     return QString();
+}
+
+void PageChoiceBox::chooseTyped(const QString& range)
+{
+    m_rangeEdit->setText(range);
+    m_typed->setChecked(true);
+    update();
 }
 
 void PageChoiceBox::update()

@@ -20,7 +20,8 @@ public:
     // What is chosen at first when the thumbnails do not select several pages.
     enum class Initially { CurrentPage, AllPages };
 
-    // currentPage and selected are 0-based; the selection is offered when there is one.
+    // currentPage and selected are 0-based; the current page is offered unless currentPage is
+    // negative, the selection when there is one.
     PageChoiceBox(int pageCount, int currentPage, const QVector<int>& selected, Initially initially,
                   QWidget* parent = nullptr);
 
@@ -28,6 +29,8 @@ public:
     QString range() const;
     // Empty when the choice names pages of the document, else why not.
     QString problem() const;
+    // Chooses the pages range names, as if typed in.
+    void chooseTyped(const QString& range);
 
 signals:
     void changed();

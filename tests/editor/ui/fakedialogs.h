@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document.h"
 #include "ui/convertdialog.h"
 #include "ui/dialogprovider.h"
 
@@ -27,6 +28,8 @@ public:
     std::function<bool(bool hasOutline, pxv::SplitChoice*)> splitAnswer; // empty: cancel
     QVariantMap cropAnswer; // empty: cancelled
     QVariantMap resizeAnswer;
+    QVariantMap replaceAnswer;
+    QList<QPair<QString, int>> replaceSources; // the file and its page count, for each ask
     QString printAnswer; // the PDF file to print into; empty: cancelled
     QPrinter::PrintRange printRange = QPrinter::AllPages;
     bool printFit = true;
@@ -99,6 +102,13 @@ public:
     {
         pageDialogAsks.append(context);
         return resizeAnswer;
+    }
+    QVariantMap replacePages(QWidget*, const pxv::PageDialogContext& context, const QString& sourcePath,
+                             const pxv::Document& source) override
+    {
+        pageDialogAsks.append(context);
+        replaceSources.append({sourcePath, source.pageCount()});
+        return replaceAnswer;
     }
     QVariantMap convertDocument(QWidget*, const pxv::PageDialogContext& context,
                                 const pxv::ConvertPreset& preset) override

@@ -6,11 +6,13 @@
 #include "core/document.h"
 #include "ui/cropdialog.h"
 #include "ui/croppreview.h"
+#include "ui/replacedialog.h"
 #include "ui/resizedialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,6 +144,33 @@ private slots:
         dialog.findChild<QSpinBox*>()->setValue(50);
         QCOMPARE(dialog.parameters(), QVariantMap({{"Pages", "all"}, {"Scale", 0.5}}));
         QVERIFY(!width->isEnabled());
+    }
+
+    void replaceDialogChoosesPagesOnBothSides()
+    {
+        pxv::ReplaceDialog dialog(5, 0, {1, 2}, "other.pdf", 6);
+        QCOMPARE(dialog.parameters(), QVariantMap({{"Pages", "2,3"}, {"SourcePages", "1-2"}}));
+        // The other file has no current page to offer.
+        int currentOffered = 0;
+        for (const QRadioButton* button : dialog.findChildren<QRadioButton*>())
+            currentOffered += button->text().startsWith("&Current") && !button->isHidden();
+        QCOMPARE(currentOffered, 1);
+
+        // As many pages of the file as are replaced, until its pages are chosen.
+        radio(dialog, "All")->click();
+        QCOMPARE(dialog.parameters(), QVariantMap({{"Pages", "all"}, {"SourcePages", "1-5"}}));
+        const auto* summary = dialog.findChildren<QLabel*>().last();
+        QCOMPARE(summary->text(), QString("Pages replaced: 5. Pages put in their place: 5."));
+        QLineEdit* sourceRange = dialog.findChildren<QLineEdit*>().last();
+        sourceRange->clear();
+        QTest::keyClicks(sourceRange, "5-7");
+        QVERIFY(!ok(dialog)->isEnabled());
+        sourceRange->clear();
+        QTest::keyClicks(sourceRange, "6");
+        QVERIFY(ok(dialog)->isEnabled());
+        radio(dialog, "Current")->click();
+        QCOMPARE(dialog.parameters(), QVariantMap({{"Pages", "1"}, {"SourcePages", "6"}}));
+        QCOMPARE(summary->text(), QString("Pages replaced: 1. Pages put in their place: 1."));
     }
 };
 

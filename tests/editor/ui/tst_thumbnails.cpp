@@ -1,6 +1,7 @@
 // The thumbnails pane in the control: it draws only what is on screen within its cache bound,
 // follows the current page, and its selection is deleted, moved by dragging and grows by
-// dropped files, each as one undoable step; its context menu crops and resizes the selection.
+// dropped files, each as one undoable step; its context menu crops, resizes and replaces the
+// selection.
 
 #include "hostedcontrol.h"
 #include "testpdfs.h"
@@ -35,6 +36,7 @@ private slots:
     void droppedFilesInsertTheirPages();
     void pagesDroppedFromAnotherTabAreCopied();
     void cropAndResizeAskForTheSelection();
+    void selectedPagesAreReplacedByPagesOfAFile();
 
 private:
     pxv::DocumentView* view() const { return m_hosted.widget->activeView(); }
@@ -234,6 +236,40 @@ void TestThumbnails::cropAndResizeAskForTheSelection()
     QCOMPARE(model()->pageSize(3), size - QSizeF(72, 36));
     QCOMPARE(model()->historySteps(), QStringList({"Resize Pages", "Crop Page"}));
     QCOMPARE(m_hosted.dialogs->errors, QStringList());
+}
+
+void TestThumbnails::selectedPagesAreReplacedByPagesOfAFile()
+{
+    open(4);
+    const QString six = testpdfs::writeBytes(m_dir.filePath("six.pdf"), testpdfs::longDocument(6));
+    const QString locked = testpdfs::writeEncrypted(six, m_dir.filePath("locked.pdf"), "pw");
+    QVERIFY(!locked.isEmpty());
+    QTest::mouseClick(pane()->viewport(), Qt::LeftButton, {}, centreOf(1));
+    QTest::mouseClick(pane()->viewport(), Qt::LeftButton, Qt::ShiftModifier, centreOf(2));
+    QAction* replace = nullptr;
+    for (QAction* action : pane()->actions()) {
+        if (action->objectName() == "cmd.replacePages")
+            replace = action;
+    }
+    QVERIFY(replace);
+    FakeDialogs& dialogs = *m_hosted.dialogs;
+    dialogs.openAnswer = QStringList{locked};
+    dialogs.passwordAnswers << "wrong"
+                            << "pw";
+    replace->trigger(); // the pages chosen, then cancelled: nothing changes
+    QCOMPARE(dialogs.replaceSources, (QList<QPair<QString, int>>{{locked, 6}}));
+    QCOMPARE(dialogs.pageDialogAsks.last().selected, QVector<int>({1, 2}));
+    QCOMPARE(model()->historySteps(), QStringList());
+
+    dialogs.passwordAnswers << "pw";
+    dialogs.replaceAnswer = {{"Pages", "2-3"}, {"SourcePages", "4-6"}};
+    replace->trigger();
+    // The password is asked when the file opens for the dialog, and never again for the work.
+    QCOMPARE(dialogs.passwordAsks.size(), 3);
+    QCOMPARE(model()->pageCount(), 5);
+    QCOMPARE(QList<int>({label(0), label(1), label(2), label(3), label(4)}), QList<int>({1, 4, 5, 6, 4}));
+    QCOMPARE(model()->historySteps(), QStringList({"Replace Pages"}));
+    QCOMPARE(dialogs.errors, QStringList());
 }
 
 QTEST_MAIN(TestThumbnails)
