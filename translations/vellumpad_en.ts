@@ -2185,6 +2185,10 @@
         <source>Paste Comment</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Set Bookmark Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pxv::DocumentView</name>
@@ -2647,6 +2651,10 @@
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set D&amp;estination</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

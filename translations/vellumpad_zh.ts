@@ -2188,6 +2188,10 @@
         <source>Paste Comment</source>
         <translation>粘贴注释</translation>
     </message>
+    <message>
+        <source>Set Bookmark Destination</source>
+        <translation>设置书签目标</translation>
+    </message>
 </context>
 <context>
     <name>pxv::DocumentView</name>
@@ -2651,6 +2655,10 @@
     <message>
         <source>Page %1</source>
         <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Set D&amp;estination</source>
+        <translation>设置目标(&amp;E)</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,8 @@ public:
     // append) and leads to position on page (points, top-left origin; the top by default).
     void addBookmark(const QVector<int>& path, const QString& title, int page, const QPointF& position = {});
     void renameBookmark(const QVector<int>& path, const QString& title);
+    // Makes the entry lead to position (points from the top left) on page instead.
+    void setBookmarkDestination(const QVector<int>& path, int page, const QPointF& position = {});
     // Deletes the entry with the entries below it.
     void deleteBookmark(const QVector<int>& path);
     // Moves the entry at from, with the entries below it, to the place to names in the outline

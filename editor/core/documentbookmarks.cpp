@@ -28,6 +28,14 @@ void Document::renameBookmark(const QVector<int>& path, const QString& title)
     runStep(tr("Rename Bookmark"), StepKind::Content, [&] { d->mu->renameOutlineEntry(path, title); });
 }
 
+void Document::setBookmarkDestination(const QVector<int>& path, int page, const QPointF& position)
+{
+    if (page < 0 || page >= pageCount())
+        throw DocumentError(DocumentError::Failed, tr("There is no page %1 to bookmark.").arg(page + 1));
+    runStep(tr("Set Bookmark Destination"), StepKind::Content,
+            [&] { d->mu->retargetOutlineEntry(path, page, position); });
+}
+
 void Document::deleteBookmark(const QVector<int>& path)
 {
     runStep(tr("Delete Bookmark"), StepKind::Content, [&] { d->mu->deleteOutlineEntry(path); });

@@ -116,6 +116,8 @@ public:
     // lies below from or is from itself.
     void moveOutlineEntry(const QVector<int>& from, const QVector<int>& to);
     void renameOutlineEntry(const QVector<int>& path, const QString& title);
+    // Makes the entry at path lead to position on page, as insertOutlineEntry() does.
+    void retargetOutlineEntry(const QVector<int>& path, int page, const QPointF& position);
     // Deletes the entry and the entries below it.
     void deleteOutlineEntry(const QVector<int>& path);
     // Embedded files (the EmbeddedFiles name tree), by their name there.

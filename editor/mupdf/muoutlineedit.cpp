@@ -85,6 +85,33 @@ void MuDocument::renameOutlineEntry(const QVector<int>& path, const QString& tit
     });
 }
 
+void MuDocument::retargetOutlineEntry(const QVector<int>& path, int page, const QPointF& position)
+{
+    d->checkPage(page);
+    fz_context* ctx = d->ctx();
+    pdf_document* doc = d->pdf();
+    atEntry(ctx, doc, path, [&](fz_outline_iterator* it) {
+        fz_outline_item* now = fz_outline_iterator_item(ctx, it);
+        if (!now)
+            fz_throw(ctx, FZ_ERROR_GENERIC, "no outline entry at that place");
+        char* uri = fz_format_link_uri(ctx, &doc->super,
+                                       fz_make_link_dest_xyz(0, page, float(position.x()), float(position.y()), 0));
+        fz_try(ctx)
+        {
+            fz_outline_item item{now->title, uri, now->is_open};
+            fz_outline_iterator_update(ctx, it, &item);
+        }
+        fz_always(ctx)
+        {
+            fz_free(ctx, uri);
+        }
+        fz_catch(ctx)
+        {
+            fz_rethrow(ctx);
+        }
+    });
+}
+
 void MuDocument::deleteOutlineEntry(const QVector<int>& path)
 {
     fz_context* ctx = d->ctx();

@@ -191,6 +191,18 @@ void OutlinePane::addBookmark()
     });
 }
 
+void OutlinePane::setDestination(QTreeWidgetItem* item)
+{
+    if (!item || !m_pages)
+        return;
+    const QVector<int> path = pathOf(item);
+    edit([&] {
+        changeAndShow(path, false, [&] {
+            m_document->setBookmarkDestination(path, m_pages->currentPage(), m_pages->viewPosition());
+        });
+    });
+}
+
 void OutlinePane::changeAndShow(const QVector<int>& path, bool editTitle, const std::function<void()>& change)
 {
     // Set first: a document without a file has its tree read again before the call returns.
@@ -312,6 +324,7 @@ void OutlinePane::contextMenuEvent(QContextMenuEvent* event)
                         &OutlinePane::addBookmark);
     if (item) {
         qtcompat::addAction(menu, tr("&Rename"), QKeySequence(Qt::Key_F2), this, [this, item] { editItem(item); });
+        menu.addAction(tr("Set D&estination"), this, [this, item] { setDestination(item); });
         qtcompat::addAction(menu, tr("&Delete"), QKeySequence(QKeySequence::Delete), this,
                             [this, item] { deleteItem(item); });
     }

@@ -17,7 +17,8 @@ class Document;
 class PageView;
 
 // The document's outline as a tree of bookmarks. Activating an entry goes to its page; F2 renames
-// an entry in place, Delete or the context menu deletes it, dragging reorders or nests it. Each
+// an entry in place, Delete or the context menu deletes it, dragging reorders or nests it, and the
+// context menu makes it lead to what the pages show. Each
 // edit is one step of the document, and the tree is read again from the document afterwards.
 class OutlinePane : public QTreeWidget
 {
@@ -31,6 +32,8 @@ public:
     // Adds a bookmark for the page and view the pages show, after the current entry (or at the
     // end), and opens its title for editing once the outline is read again.
     void addBookmark();
+    // Makes the entry lead to the page and view the pages show.
+    void setDestination(QTreeWidgetItem* item);
     // Where a dragged entry goes relative to the one it is dropped at.
     enum class Drop { Above, Onto, Below };
     // Moves item as a drop at target would (target null: to the end).

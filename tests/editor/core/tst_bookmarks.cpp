@@ -102,6 +102,29 @@ private slots:
         document->setHistoryPosition(0);
         QCOMPARE(titles(document->outline()), before);
     }
+
+    void destinationSetAgain()
+    {
+        auto document = Document::open(m_dir.write("retarget.pdf", testpdfs::sample({3, true})));
+        QVERIFY(document->outline().at(1).page != 2);
+        const QPointF spot(0, 500);
+        document->setBookmarkDestination({1}, 2, spot);
+        const QStringList kept({"Chapter 1", "Chapter 2(Section 2.1)"});
+        QCOMPARE(titles(document->outline()), kept);
+        QCOMPARE(document->outline().at(1).page, 2);
+        QCOMPARE(document->outline().at(1).position, spot);
+        QVERIFY_EXCEPTION_THROWN(document->setBookmarkDestination({1}, 3), pxv::DocumentError);
+        QVERIFY_EXCEPTION_THROWN(document->setBookmarkDestination({4}, 0), pxv::DocumentError);
+        QCOMPARE(document->historySteps(), QStringList({"Set Bookmark Destination"}));
+
+        const QString saved = m_dir.filePath("retarget-saved.pdf");
+        document->save(saved);
+        QVERIFY(testpdfs::qpdfCheck(saved));
+        const auto reopened = Document::open(saved);
+        QCOMPARE(titles(reopened->outline()), kept);
+        QCOMPARE(reopened->outline().at(1).page, 2);
+        QCOMPARE(reopened->outline().at(1).position, spot);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestBookmarks)

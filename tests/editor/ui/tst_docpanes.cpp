@@ -130,12 +130,19 @@ private slots:
         QTRY_COMPARE(shownTitles(pane), QStringList({"Chapter 2(Section 2.1)", "Introduction(Appendix)"}));
         QTRY_COMPARE(pane->currentItem()->text(0), QString("Chapter 2"));
 
+        // An entry can be made to lead to what the pages show.
+        view->pageView()->goToPage(2, spot);
+        pane->setDestination(pane->topLevelItem(0));
+        QCOMPARE(model->outline().at(0).page, 2);
+        QTRY_COMPARE(pane->currentItem()->text(0), QString("Chapter 2"));
+
         // Delete takes the current entry with those below it.
         pane->setCurrentItem(pane->topLevelItem(1));
         QTest::keyClick(pane, Qt::Key_Delete);
         QTRY_COMPARE(shownTitles(pane), QStringList({"Chapter 2(Section 2.1)"}));
-        QCOMPARE(model->historySteps(), QStringList({"Add Bookmark", "Rename Bookmark", "Rename Bookmark",
-                                                     "Move Bookmark", "Move Bookmark", "Delete Bookmark"}));
+        QCOMPARE(model->historySteps(),
+                 QStringList({"Add Bookmark", "Rename Bookmark", "Rename Bookmark", "Move Bookmark", "Move Bookmark",
+                              "Set Bookmark Destination", "Delete Bookmark"}));
 
         // Undo and redo show in the pane.
         model->undo();
