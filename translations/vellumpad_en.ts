@@ -901,6 +901,10 @@
         <source>R&amp;eplace Pages…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Go to Page…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pxv::AnnotationBar</name>

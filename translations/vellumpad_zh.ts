@@ -904,6 +904,10 @@
         <source>R&amp;eplace Pages…</source>
         <translation>替换页面(&amp;E)…</translation>
     </message>
+    <message>
+        <source>&amp;Go to Page…</source>
+        <translation>转到页面(&amp;G)…</translation>
+    </message>
 </context>
 <context>
     <name>pxv::AnnotationBar</name>

@@ -33,6 +33,7 @@ ActionSet::ActionSet(QWidget* owner) : QObject(owner), m_owner(owner)
         {QKeySequence(QStringLiteral("Ctrl+PgUp"))});
     add(names::kNextPage, tr("&Next Page"), icons::nextPage(style), {QKeySequence(QStringLiteral("Ctrl+PgDown"))});
     add(names::kLastPage, tr("&Last Page"), icons::lastPage(style), {QKeySequence(QStringLiteral("Ctrl+End"))});
+    add(names::kGoToPage, tr("&Go to Page…"), QIcon(), {QKeySequence(QStringLiteral("Ctrl+G"))});
     add(names::kGoBack, tr("&Back"), QIcon::fromTheme(QStringLiteral("go-previous")),
         {QKeySequence(QStringLiteral("Alt+Left"))});
     add(names::kGoForward, tr("For&ward"), QIcon::fromTheme(QStringLiteral("go-next")),

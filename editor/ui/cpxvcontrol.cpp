@@ -229,6 +229,7 @@ void CPXVControl::buildMenus()
     add(go, names::kPrevPage);
     add(go, names::kNextPage);
     add(go, names::kLastPage);
+    add(go, names::kGoToPage);
     go->addSeparator();
     add(go, names::kGoBack);
     add(go, names::kGoForward);
@@ -285,6 +286,10 @@ void CPXVControl::buildToolBar()
             view->pageView()->jumpTo(page);
             view->pageView()->setFocus();
         }
+    });
+    connect(m_pageBox, &pxv::PageBox::signal_typingCancelled, this, [this] {
+        if (DocumentView* view = activeView())
+            view->pageView()->setFocus();
     });
     connect(m_zoomBox, &pxv::ZoomBox::signal_fitRequested, this, [this](pxv::ZoomBox::Fit fit) {
         runCommand(fit == pxv::ZoomBox::Fit::Page ? names::kFitPage : names::kFitWidth);
@@ -522,7 +527,7 @@ void CPXVControl::updateActions()
     for (const QString& name :
          {names::kSave, names::kSaveAs, names::kClose, names::kActualSize, names::kFitWidth, names::kFitPage,
           names::kZoomIn, names::kZoomOut, names::kFirstPage, names::kPrevPage, names::kNextPage, names::kLastPage,
-          names::kRotateLeft, names::kRotateRight, names::kFind})
+          names::kGoToPage, names::kRotateLeft, names::kRotateRight, names::kFind})
         m_actions->action(name)->setEnabled(hasDocument);
     m_zoomBox->setEnabled(hasDocument);
     const bool several = m_tabs->count() > 1;

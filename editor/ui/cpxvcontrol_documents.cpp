@@ -14,6 +14,7 @@
 #include "documentview.h"
 #include "filechangebar.h"
 #include "nametable.h"
+#include "navwidgets.h"
 #include "operation.h"
 #include "outputfolder.h"
 #include "pageview.h"
@@ -404,6 +405,7 @@ void CPXVControl::registerCommands()
     registerToolCommands();
     registerXfdfCommands();
     onDocument(names::kFind, [](DocumentView* view) { view->showFindBar(); });
+    onDocument(names::kGoToPage, [this](DocumentView*) { m_pageBox->startTyping(); });
     onDocument(names::kRotateLeft, [this](DocumentView* view) { rotatePages(view, 270); });
     onDocument(names::kRotateRight, [this](DocumentView* view) { rotatePages(view, 90); });
     onDocument(names::kUndo, [this](DocumentView* view) { stepHistory(view, -1); });

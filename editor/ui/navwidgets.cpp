@@ -1,6 +1,7 @@
 #include "navwidgets.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -31,7 +32,27 @@ PageBox::PageBox(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_total);
 
     connect(m_edit, &QLineEdit::returnPressed, this, &PageBox::onEditingFinished);
+    m_edit->installEventFilter(this);
     refresh();
+}
+
+void PageBox::startTyping()
+{
+    if (!m_edit->isEnabled())
+        return;
+    m_edit->setFocus(Qt::ShortcutFocusReason);
+    m_edit->selectAll();
+}
+
+bool PageBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        refresh();
+        emit signal_typingCancelled();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageBox::setPage(int page, int count)

@@ -22,9 +22,16 @@ public:
     void setPage(int page, int count);
     void setNoValueText(const QString& text);
     QString text() const;
+    // Takes the keyboard focus with the number selected, for a page to be typed over it.
+    void startTyping();
 
 signals:
     void signal_pageRequested(int page);
+    // Escape left the box: the current page shows again.
+    void signal_typingCancelled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onEditingFinished();

@@ -1057,6 +1057,22 @@ void TestControl::pageBoxFollowsNavigation()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(view->currentPage(), 9);
     QCOMPARE(pageBox->text(), QString("10 / 10"));
+
+    // Go to Page puts the number up for typing over; Escape gives the pages the keys again.
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    view->setFocus();
+    m_control->inst()->runCommand("cmd.goToPage", 0);
+    QVERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, "3");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(view->currentPage(), 2);
+    QVERIFY(view->hasFocus());
+    m_control->inst()->runCommand("cmd.goToPage", 0);
+    QTest::keyClicks(edit, "7");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(pageBox->text(), QString("3 / 10"));
+    QVERIFY(view->hasFocus());
 }
 
 void TestControl::backAndForwardRetraceTheJumps()
