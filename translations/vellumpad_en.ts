@@ -905,6 +905,10 @@
         <source>&amp;Go to Page…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pxv::AnnotationBar</name>

@@ -57,7 +57,8 @@ ActionSet::ActionSet(QWidget* owner) : QObject(owner), m_owner(owner)
              {names::kCut, tr("Cu&t"), QStringLiteral("edit-cut"), QKeySequence::Cut},
              {names::kCopy, tr("&Copy"), QStringLiteral("edit-copy"), QKeySequence::Copy},
              {names::kPaste, tr("&Paste"), QStringLiteral("edit-paste"), QKeySequence::Paste},
-             {names::kDeleteSelection, tr("&Delete"), QStringLiteral("edit-delete"), QKeySequence::Delete}})
+             {names::kDeleteSelection, tr("&Delete"), QStringLiteral("edit-delete"), QKeySequence::Delete},
+             {names::kSelectAll, tr("Select &All"), QStringLiteral("edit-select-all"), QKeySequence::SelectAll}})
         add(name, text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText),
             QIcon::fromTheme(icon));
     QAction* thumbnails = add(names::kShowThumbnails, tr("Page &Thumbnails"), icons::thumbnails(),

@@ -148,6 +148,7 @@ void CPXVControl::buildMenus()
     edit->addSeparator();
     for (const QString& name : {names::kCut, names::kCopy, names::kPaste, names::kDeleteSelection})
         add(edit, name);
+    add(edit, names::kSelectAll);
     connect(edit, &QMenu::aboutToShow, this, &CPXVControl::updateClipboardActions);
     edit->addSeparator();
     add(edit, names::kShowHistory);

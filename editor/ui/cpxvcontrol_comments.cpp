@@ -58,6 +58,9 @@ void CPXVControl::registerCommentCommands()
     m_commands.insert(names::kPaste, {true, [](pxv::DocumentView* view) { view->pageView()->paste(); }});
     m_commands.insert(names::kDeleteSelection,
                       {true, [](pxv::DocumentView* view) { view->pageView()->deleteSelectedAnnotation(); }});
+    m_commands.insert(names::kSelectAll, {true, [](pxv::DocumentView* view) {
+                                              view->pageView()->selectPageText(view->pageView()->currentPage());
+                                          }});
     m_commands.insert(names::kShowComments, {true, [this](pxv::DocumentView* view) {
                                                  view->setCommentsVisible(!view->isCommentsVisible());
                                                  updateCommentActions();
@@ -119,6 +122,7 @@ void CPXVControl::updateClipboardActions()
     m_actions->action(names::kDeleteSelection)->setEnabled(picked);
     m_actions->action(names::kCopy)->setEnabled(pages && pages->canCopy());
     m_actions->action(names::kPaste)->setEnabled(pages && pages->canPaste());
+    m_actions->action(names::kSelectAll)->setEnabled(pages != nullptr);
 }
 
 void CPXVControl::buildCommentBar()

@@ -157,6 +157,9 @@ private slots:
         QCOMPARE(model()->annotations(0).size(), 2);
         QCOMPARE(model()->annotations(0).last().type, AnnotationType::Underline);
         QCOMPARE(pages()->tool(), pxv::CommentTool::Select);
+        QVERIFY(pages()->selectedText().isEmpty());
+        m_hosted.widget->runCommand("cmd.selectAll");
+        QCOMPARE(pages()->selectedText().size(), 1);
     }
 
     void paneListsSelectsAndDeletes()
