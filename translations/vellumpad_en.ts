@@ -666,10 +666,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E&amp;xtract Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>S&amp;plit Document…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -907,6 +903,10 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xtract Pages…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2206,6 +2206,21 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pxv::ExtractDialog</name>
+    <message>
+        <source>&amp;Delete them from this document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages go to the new document and leave this one, as one step you can undo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

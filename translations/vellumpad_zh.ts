@@ -761,10 +761,6 @@
         <translation>导出注释和字段(&amp;X)…</translation>
     </message>
     <message>
-        <source>E&amp;xtract Pages</source>
-        <translation>提取页面(&amp;X)</translation>
-    </message>
-    <message>
         <source>Fit &amp;Page</source>
         <translation>适合页面(&amp;P)</translation>
     </message>
@@ -911,6 +907,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract Pages…</source>
+        <translation>提取页面(&amp;X)…</translation>
     </message>
 </context>
 <context>
@@ -2213,6 +2213,21 @@
     </message>
 </context>
 <context>
+    <name>pxv::ExtractDialog</name>
+    <message>
+        <source>&amp;Delete them from this document</source>
+        <translation>从本文档中删除这些页面(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Extract Pages</source>
+        <translation>提取页面</translation>
+    </message>
+    <message>
+        <source>The pages go to the new document and leave this one, as one step you can undo.</source>
+        <translation>页面移到新文档并从本文档中删除，这一步可以撤销。</translation>
+    </message>
+</context>
+<context>
     <name>pxv::FileChangeBar</name>
     <message>
         <source>Close</source>
@@ -2770,10 +2785,6 @@
     <message>
         <source>Colour</source>
         <translation>颜色</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="vanished">删除</translation>
     </message>
     <message>
         <source>Edit Text</source>

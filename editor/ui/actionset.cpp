@@ -69,7 +69,7 @@ ActionSet::ActionSet(QWidget* owner) : QObject(owner), m_owner(owner)
     add(names::kReplacePages, tr("R&eplace Pages…"), QIcon(), {});
     add(names::kDeletePages, tr("&Delete Pages"), QIcon::fromTheme(QStringLiteral("edit-delete")),
         {QKeySequence(QStringLiteral("Ctrl+Shift+D"))});
-    add(names::kExtractPages, tr("E&xtract Pages"), QIcon(), {QKeySequence(QStringLiteral("Ctrl+Shift+E"))});
+    add(names::kExtractPages, tr("E&xtract Pages…"), QIcon(), {QKeySequence(QStringLiteral("Ctrl+Shift+E"))});
     add(names::kSplitDocument, tr("S&plit Document…"), QIcon(), {});
     add(names::kCropPages, tr("&Crop Pages…"), icons::crop(), {QKeySequence(QStringLiteral("Ctrl+Shift+C"))});
     add(names::kResizePages, tr("Resi&ze Pages…"), icons::resize(), {QKeySequence(QStringLiteral("Ctrl+Shift+R"))});

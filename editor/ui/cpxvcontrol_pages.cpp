@@ -173,16 +173,24 @@ void CPXVControl::deletePages(DocumentView* view, const QVector<int>& pages)
 
 void CPXVControl::extractPages(DocumentView* view)
 {
+    pxv::ExtractChoice choice;
+    if (!m_dialogs->extractPages(this, pageDialogContext(view), &choice))
+        return;
+    const std::shared_ptr<CPXVDocument> from = view->document();
     const std::shared_ptr<IPXV_Operation> operation = m_inst->createOperation(m_inst->nameToId(names::kExtractPagesOp));
-    operation->params()->child(QStringLiteral("Input"))->setObject(view->document());
-    operation->params()->child(kPages)->setValue(pxv::PageRange::text(chosenPages(view)));
+    operation->params()->child(QStringLiteral("Input"))->setObject(from);
+    operation->params()->child(kPages)->setValue(choice.pages);
     try {
         m_inst->runOperation(operation.get());
-        showDocument(
-            std::dynamic_pointer_cast<IPXV_Document>(operation->params()->child(QStringLiteral("Output"))->object()));
     } catch (const PXV_Error& error) {
         m_dialogs->showError(this, error.message());
+        return;
     }
+    // The pages leave only once they are safe in the new document.
+    if (choice.deleteAfter)
+        runPageOperation(view, names::kDeletePagesOp, {{kPages, choice.pages}});
+    showDocument(
+        std::dynamic_pointer_cast<IPXV_Document>(operation->params()->child(QStringLiteral("Output"))->object()));
 }
 
 void CPXVControl::splitDocument(DocumentView* view)

@@ -5,6 +5,7 @@
 #include "convertdialog.h"
 #include "core/document.h"
 #include "cropdialog.h"
+#include "extractdialog.h"
 #include "stampdialog.h"
 #include "propertiesdialog.h"
 #include "securitydialog.h"
@@ -112,6 +113,15 @@ QStringList DefaultDialogProvider::combineFiles(QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.files();
+}
+
+bool DefaultDialogProvider::extractPages(QWidget* parent, const PageDialogContext& context, ExtractChoice* choice)
+{
+    ExtractDialog dialog(context.document->pageCount(), context.currentPage, context.selected, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *choice = dialog.choice();
+    return true;
 }
 
 bool DefaultDialogProvider::splitDocument(QWidget* parent, bool hasOutline, SplitChoice* choice)

@@ -27,6 +27,13 @@ struct SplitChoice
     QString folder;
 };
 
+// Which pages to extract into a new document, and whether they then leave the document.
+struct ExtractChoice
+{
+    QString pages; // a range, as operations take it
+    bool deleteAfter = false;
+};
+
 class Document;
 struct ConvertPreset;
 
@@ -72,6 +79,8 @@ public:
     // How to split a document; choice comes with the folder to offer and takes the answer.
     // Splitting at outline entries is offered only when hasOutline. False when cancelled.
     virtual bool splitDocument(QWidget* parent, bool hasOutline, SplitChoice* choice) = 0;
+    // What to extract from the context's document; false when cancelled.
+    virtual bool extractPages(QWidget* parent, const PageDialogContext& context, ExtractChoice* choice) = 0;
     virtual CloseAnswer confirmClose(QWidget* parent, const QString& title) = 0;
     // The parameters of "op.document.cropPages" or "op.document.resizePages" chosen for the
     // pages; empty when cancelled.
@@ -138,6 +147,7 @@ public:
     QString openPicture(QWidget* parent) override;
     QStringList combineFiles(QWidget* parent) override;
     bool splitDocument(QWidget* parent, bool hasOutline, SplitChoice* choice) override;
+    bool extractPages(QWidget* parent, const PageDialogContext& context, ExtractChoice* choice) override;
     CloseAnswer confirmClose(QWidget* parent, const QString& title) override;
     QVariantMap cropPages(QWidget* parent, const PageDialogContext& context) override;
     QVariantMap resizePages(QWidget* parent, const PageDialogContext& context) override;

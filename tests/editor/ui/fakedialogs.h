@@ -29,6 +29,7 @@ public:
     QVariantMap cropAnswer; // empty: cancelled
     QVariantMap resizeAnswer;
     QVariantMap replaceAnswer;
+    std::optional<pxv::ExtractChoice> extractAnswer; // none: cancelled
     QList<QPair<QString, int>> replaceSources; // the file and its page count, for each ask
     QString printAnswer; // the PDF file to print into; empty: cancelled
     QPrinter::PrintRange printRange = QPrinter::AllPages;
@@ -102,6 +103,13 @@ public:
     {
         pageDialogAsks.append(context);
         return resizeAnswer;
+    }
+    bool extractPages(QWidget*, const pxv::PageDialogContext& context, pxv::ExtractChoice* choice) override
+    {
+        pageDialogAsks.append(context);
+        if (extractAnswer)
+            *choice = *extractAnswer;
+        return extractAnswer.has_value();
     }
     QVariantMap replacePages(QWidget*, const pxv::PageDialogContext& context, const QString& sourcePath,
                              const pxv::Document& source) override

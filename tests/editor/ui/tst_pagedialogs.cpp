@@ -6,9 +6,11 @@
 #include "core/document.h"
 #include "ui/cropdialog.h"
 #include "ui/croppreview.h"
+#include "ui/extractdialog.h"
 #include "ui/replacedialog.h"
 #include "ui/resizedialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -144,6 +146,18 @@ private slots:
         dialog.findChild<QSpinBox*>()->setValue(50);
         QCOMPARE(dialog.parameters(), QVariantMap({{"Pages", "all"}, {"Scale", 0.5}}));
         QVERIFY(!width->isEnabled());
+    }
+
+    void extractDialogLeavesAPageBehind()
+    {
+        pxv::ExtractDialog dialog(3, 1, {});
+        QCOMPARE(dialog.choice().pages, QString("2"));
+        auto* remove = dialog.findChild<QCheckBox*>();
+        remove->setChecked(true);
+        QVERIFY(dialog.choice().deleteAfter);
+        radio(dialog, "All")->click();
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(!dialog.choice().deleteAfter);
     }
 
     void replaceDialogChoosesPagesOnBothSides()

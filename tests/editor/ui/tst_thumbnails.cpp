@@ -37,6 +37,7 @@ private slots:
     void pagesDroppedFromAnotherTabAreCopied();
     void cropAndResizeAskForTheSelection();
     void selectedPagesAreReplacedByPagesOfAFile();
+    void extractedPagesCanLeaveTheDocument();
 
 private:
     pxv::DocumentView* view() const { return m_hosted.widget->activeView(); }
@@ -269,6 +270,27 @@ void TestThumbnails::selectedPagesAreReplacedByPagesOfAFile()
     QCOMPARE(model()->pageCount(), 5);
     QCOMPARE(QList<int>({label(0), label(1), label(2), label(3), label(4)}), QList<int>({1, 4, 5, 6, 4}));
     QCOMPARE(model()->historySteps(), QStringList({"Replace Pages"}));
+    QCOMPARE(dialogs.errors, QStringList());
+}
+
+void TestThumbnails::extractedPagesCanLeaveTheDocument()
+{
+    open(4);
+    pxv::Document* const original = model();
+    QTest::mouseClick(pane()->viewport(), Qt::LeftButton, {}, centreOf(1));
+    QTest::mouseClick(pane()->viewport(), Qt::LeftButton, Qt::ShiftModifier, centreOf(2));
+    FakeDialogs& dialogs = *m_hosted.dialogs;
+    m_hosted.widget->runCommand("cmd.extractPages"); // cancelled
+    QCOMPARE(dialogs.pageDialogAsks.last().selected, QVector<int>({1, 2}));
+    QCOMPARE(m_hosted.widget->documentCount(), 1);
+
+    dialogs.extractAnswer = pxv::ExtractChoice{"2-3", true};
+    m_hosted.widget->runCommand("cmd.extractPages");
+    QCOMPARE(m_hosted.widget->documentCount(), 2);
+    QVERIFY(model() != original);
+    QCOMPARE(QList<int>({label(0), label(1)}), QList<int>({2, 3}));
+    QCOMPARE(original->pageCount(), 2);
+    QCOMPARE(original->historySteps(), QStringList({"Delete Pages"}));
     QCOMPARE(dialogs.errors, QStringList());
 }
 
