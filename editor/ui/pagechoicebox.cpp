@@ -48,6 +48,9 @@ PageChoiceBox::PageChoiceBox(int pageCount, int currentPage, const QVector<int>&
     layout->addWidget(m_problem, 5, 0, 1, 2);
 
     connect(group, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this, &PageChoiceBox::update);
+    // Chosen by its key or a click, the typed range is what comes next: at once, as the key's
+    // click follows a moment later.
+    m_typed->setFocusProxy(m_rangeEdit);
     connect(m_rangeEdit, &QLineEdit::textEdited, this, [this] {
         m_typed->setChecked(true);
         update();

@@ -158,6 +158,14 @@ private slots:
         radio(dialog, "All")->click();
         QVERIFY(!remove->isEnabled());
         QVERIFY(!dialog.choice().deleteAfter);
+
+        // Choosing to type pages puts the keys where they are typed.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_G, Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "1-2");
+        QCOMPARE(dialog.choice().pages, QString("1-2"));
+        QVERIFY(remove->isEnabled());
     }
 
     void replaceDialogChoosesPagesOnBothSides()
