@@ -257,11 +257,14 @@ bool CPXVControl::saveDocument(DocumentView* view, bool saveAs)
     if (!saveAs && !target.isNull() && !document.isModified())
         return true;
     if (saveAs || target.isNull()) {
-        const QString folder = pxv::outputFolder(target);
-        QString name = target.isNull() ? document.displayName() : QFileInfo(target).fileName();
-        if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            name += QStringLiteral(".pdf");
-        target = m_dialogs->saveFile(this, QDir(folder).filePath(name));
+        QString suggestion = target.isNull() ? document.suggestedPath() : QString();
+        if (suggestion.isNull()) {
+            QString name = target.isNull() ? document.displayName() : QFileInfo(target).fileName();
+            if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                name += QStringLiteral(".pdf");
+            suggestion = QDir(pxv::outputFolder(target)).filePath(name);
+        }
+        target = m_dialogs->saveFile(this, suggestion);
         if (target.isNull())
             return false;
         target = cleanAbsolute(target);

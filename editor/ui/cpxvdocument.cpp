@@ -33,5 +33,7 @@ bool CPXVDocument::isModified() const
 QString CPXVDocument::displayName() const
 {
     const QString path = m_document->filePath();
-    return path.isNull() ? m_document->title() : QFileInfo(path).fileName();
+    if (path.isNull())
+        return m_suggestedPath.isNull() ? m_document->title() : QFileInfo(m_suggestedPath).fileName();
+    return QFileInfo(path).fileName();
 }

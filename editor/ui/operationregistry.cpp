@@ -10,10 +10,12 @@
 #include "nametable.h"
 #include "operation.h"
 #include "annotationoperation.h"
+#include "outputfolder.h"
 #include "outputoperations.h"
 #include "xfdfoperations.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -232,14 +234,19 @@ QList<SplitPart> splitParts(OperationCall& call, const CPXVDocument& document, c
         OperationRegistry::tr("“%1” is not “none”, “pages”, “ranges”, “count” or “outline”").arg(call.text(kSplit)));
 }
 
+// What files made of a document's pages are named after.
+QString baseNameOf(const Document& model)
+{
+    return model.filePath().isNull() ? OperationRegistry::tr("Untitled")
+                                     : QFileInfo(model.filePath()).completeBaseName();
+}
+
 void splitDocument(OperationCall& call, const CPXVDocument& document, const QString& how)
 {
     QList<SplitPart> parts = splitParts(call, document, how);
     const QString folder = call.outputFolder();
     const Document& model = *document.model();
-    split::nameParts(model.filePath().isNull() ? OperationRegistry::tr("Untitled")
-                                               : QFileInfo(model.filePath()).completeBaseName(),
-                     parts);
+    split::nameParts(baseNameOf(model), parts);
     const QStringList written = modelCall([&] { return model.splitInto(folder, parts, call.progress()); });
     call.setOutputValue(written);
 }
@@ -327,6 +334,10 @@ void extractPages(OperationCall& call)
     }
     const QVector<int> pages = call.pages(*document);
     auto extract = std::make_shared<CPXVDocument>(modelCall([&] { return document->model()->extractPages(pages); }));
+    // Named as a split would name a file of these pages, beside the document.
+    QList<SplitPart> named{{pages, QString(), QString()}};
+    split::nameParts(baseNameOf(*document->model()), named);
+    extract->setSuggestedPath(QDir(pxv::outputFolder(document->srcPath())).filePath(named.first().fileName));
     if (call.has(kPath)) {
         const QString path = call.text(kPath);
         if (path.trimmed().isEmpty())

@@ -289,6 +289,10 @@ void TestThumbnails::extractedPagesCanLeaveTheDocument()
     QCOMPARE(m_hosted.widget->documentCount(), 2);
     QVERIFY(model() != original);
     QCOMPARE(QList<int>({label(0), label(1)}), QList<int>({2, 3}));
+    // Named after its pages, it is offered a place beside the document they came from.
+    QCOMPARE(view()->document()->displayName(), QString("long4 - pages 2-3.pdf"));
+    m_hosted.widget->runCommand("cmd.save"); // cancelled
+    QCOMPARE(dialogs.saveSuggestions, QStringList({m_dir.filePath("long4 - pages 2-3.pdf")}));
     QCOMPARE(original->pageCount(), 2);
     QCOMPARE(original->historySteps(), QStringList({"Delete Pages"}));
     QCOMPARE(dialogs.errors, QStringList());
