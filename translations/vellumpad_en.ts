@@ -183,6 +183,10 @@
         <source>Replace Pages</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>“%1” is open in another tab: close it there first, or save under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPXVInst</name>

@@ -183,6 +183,10 @@
         <source>Replace Pages</source>
         <translation>替换页面</translation>
     </message>
+    <message>
+        <source>“%1” is open in another tab: close it there first, or save under another name.</source>
+        <translation>“%1”已在另一个标签页中打开：请先在那里关闭它，或另存为其他名称。</translation>
+    </message>
 </context>
 <context>
     <name>CPXVInst</name>

@@ -282,6 +282,13 @@ void CPXVControl::saveTo(CPXVDocument& document, const QString& path)
 {
     const QString target = cleanAbsolute(path);
     const QString before = document.srcPath();
+    // Written over, the file would change under the tab that has it open, whose own next save
+    // would then be refused.
+    const DocumentView* holder = findView(target);
+    if (holder && holder->document().get() != &document)
+        throw PXV_Error(PXV_Error::FileError, tr("“%1” is open in another tab: close it there first, or save under "
+                                                 "another name.")
+                                                  .arg(QFileInfo(target).fileName()));
     try {
         document.model()->save(target);
     } catch (const pxv::DocumentError& error) {

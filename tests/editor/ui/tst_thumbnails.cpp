@@ -293,9 +293,19 @@ void TestThumbnails::extractedPagesCanLeaveTheDocument()
     QCOMPARE(view()->document()->displayName(), QString("long4 - pages 2-3.pdf"));
     m_hosted.widget->runCommand("cmd.save"); // cancelled
     QCOMPARE(dialogs.saveSuggestions, QStringList({m_dir.filePath("long4 - pages 2-3.pdf")}));
+    // Not over the file of the document it came from, which is open.
+    QFile source(m_dir.filePath("long4.pdf"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray sourceBytes = source.readAll();
+    dialogs.saveAnswer = source.fileName();
+    m_hosted.widget->runCommand("cmd.save");
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY2(dialogs.errors.first().contains("long4.pdf” is open in another tab"), qPrintable(dialogs.errors.first()));
+    QVERIFY(view()->document()->srcPath().isNull());
+    source.seek(0);
+    QCOMPARE(source.readAll(), sourceBytes);
     QCOMPARE(original->pageCount(), 2);
     QCOMPARE(original->historySteps(), QStringList({"Delete Pages"}));
-    QCOMPARE(dialogs.errors, QStringList());
 }
 
 QTEST_MAIN(TestThumbnails)
