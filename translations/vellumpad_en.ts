@@ -184,7 +184,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1” is open in another tab: close it there first, or save under another name.</source>
+        <source>“%1” is open in a tab here: close it first, or choose another file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -184,8 +184,8 @@
         <translation>替换页面</translation>
     </message>
     <message>
-        <source>“%1” is open in another tab: close it there first, or save under another name.</source>
-        <translation>“%1”已在另一个标签页中打开：请先在那里关闭它，或另存为其他名称。</translation>
+        <source>“%1” is open in a tab here: close it first, or choose another file.</source>
+        <translation>“%1”已在此处的标签页中打开：请先关闭它，或选择其他文件。</translation>
     </message>
 </context>
 <context>

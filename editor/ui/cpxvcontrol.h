@@ -81,6 +81,10 @@ public:
     std::shared_ptr<CPXVDocument> activeDocument() const;
     // Saves document atomically to path and updates its tab; throws PXV_Error (FileError).
     void saveTo(CPXVDocument& document, const QString& path);
+    // Throws PXV_Error (FileError) when path is the file of a document open here other than
+    // except: written over, it would change under that document, whose next save would then be
+    // refused, and whose pages are still read from it.
+    void checkNotOpen(const QString& path, const CPXVDocument* except = nullptr) const;
     pxv::ActionSet* actions() const { return m_actions; }
     // The look each kind of new comment gets, as the settings hold it.
     pxv::CommentStyles commentStyles() const;

@@ -282,13 +282,7 @@ void CPXVControl::saveTo(CPXVDocument& document, const QString& path)
 {
     const QString target = cleanAbsolute(path);
     const QString before = document.srcPath();
-    // Written over, the file would change under the tab that has it open, whose own next save
-    // would then be refused.
-    const DocumentView* holder = findView(target);
-    if (holder && holder->document().get() != &document)
-        throw PXV_Error(PXV_Error::FileError, tr("“%1” is open in another tab: close it there first, or save under "
-                                                 "another name.")
-                                                  .arg(QFileInfo(target).fileName()));
+    checkNotOpen(target, &document);
     try {
         document.model()->save(target);
     } catch (const pxv::DocumentError& error) {
@@ -305,6 +299,15 @@ void CPXVControl::saveTo(CPXVDocument& document, const QString& path)
     // A document that now lives in another file is, for the host, a newly active file.
     if (view == activeView() && document.srcPath() != before)
         notifyActiveDocChanged(true);
+}
+
+void CPXVControl::checkNotOpen(const QString& path, const CPXVDocument* except) const
+{
+    const QString target = cleanAbsolute(path);
+    const DocumentView* holder = findView(target);
+    if (holder && holder->document().get() != except)
+        throw PXV_Error(PXV_Error::FileError, tr("“%1” is open in a tab here: close it first, or choose another file.")
+                                                  .arg(QFileInfo(target).fileName()));
 }
 
 DocumentView* CPXVControl::viewOf(const CPXVDocument& document) const

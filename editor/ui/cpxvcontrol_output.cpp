@@ -43,6 +43,14 @@ void CPXVControl::printDocument(DocumentView* view)
     bool fit = true;
     if (!m_dialogs->printSetup(this, &printer, context, &fit))
         return;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        try {
+            checkNotOpen(printer.outputFileName());
+        } catch (const PXV_Error& error) {
+            m_dialogs->showError(this, error.message());
+            return;
+        }
+    }
     QVector<int> pages;
     switch (printer.printRange()) {
     case QPrinter::PageRange:

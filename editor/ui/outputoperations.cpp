@@ -5,6 +5,7 @@
 #include "core/pageexport.h"
 #include "core/papersizes.h"
 #include "core/workerrun.h"
+#include "cpxvcontrol.h"
 #include "cpxvdocument.h"
 #include "operationregistry.h"
 #include "pageprinting.h"
@@ -156,6 +157,7 @@ void compressDocument(OperationCall& call)
     if (!model.filePath().isNull() && target.exists()
         && target.canonicalFilePath() == QFileInfo(model.filePath()).canonicalFilePath())
         throw call.invalid(kPath, OperationRegistry::tr("it is the document's own file; choose another"));
+    call.control().checkNotOpen(path);
     const std::shared_ptr<const RenderSource> source = model.renderSource();
     CompressResult result;
     runWork(call, [&](const SplitProgress& progress) {
@@ -174,6 +176,7 @@ void printDocument(OperationCall& call)
     if (call.has(kPath)) {
         if (call.text(kPath).trimmed().isEmpty())
             throw call.invalid(kPath, OperationRegistry::tr("it is empty"));
+        call.control().checkNotOpen(call.text(kPath));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(call.text(kPath));
     }

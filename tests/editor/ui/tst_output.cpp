@@ -2,6 +2,7 @@
 
 #include "hostedcontrol.h"
 #include "testpdfs.h"
+#include "testtools.h"
 
 #include "core/document.h"
 #include "ui/cpxvdocument.h"
@@ -387,6 +388,17 @@ void TestOutput::printToPdfFile()
     m_hosted.dialogs->printRange = QPrinter::Selection;
     m_hosted.control->inst()->runCommand("cmd.print", 0);
     QCOMPARE(landscapes(fromMenu), QList<bool>({false, true}));
+    // Never into the file of a document open here, which its pages are still read from.
+    const QString own = m_hosted.widget->activeView()->document()->srcPath();
+    const QByteArray ownBytes = testtools::readAll(own);
+    m_hosted.dialogs->printAnswer = own;
+    m_hosted.control->inst()->runCommand("cmd.print", 0);
+    QCOMPARE(m_hosted.dialogs->errors.size(), 1);
+    QVERIFY2(m_hosted.dialogs->errors.first().contains("is open in a tab here"),
+             qPrintable(m_hosted.dialogs->errors.first()));
+    QCOMPARE(testtools::readAll(own), ownBytes);
+    QVERIFY_EXCEPTION_THROWN(run("op.document.printPages", {{"Path", own}}), PXV_Error);
+    QCOMPARE(testtools::readAll(own), ownBytes);
     try {
         run("op.document.printPages", {{"Path", printed}, {"Fit", "maybe"}});
         QFAIL("a bad Fit was taken");

@@ -5,6 +5,7 @@
 
 #include "hostedcontrol.h"
 #include "testpdfs.h"
+#include "testtools.h"
 
 #include "core/document.h"
 #include "core/pagerenderer.h"
@@ -294,16 +295,14 @@ void TestThumbnails::extractedPagesCanLeaveTheDocument()
     m_hosted.widget->runCommand("cmd.save"); // cancelled
     QCOMPARE(dialogs.saveSuggestions, QStringList({m_dir.filePath("long4 - pages 2-3.pdf")}));
     // Not over the file of the document it came from, which is open.
-    QFile source(m_dir.filePath("long4.pdf"));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    const QByteArray sourceBytes = source.readAll();
-    dialogs.saveAnswer = source.fileName();
+    const QString source = m_dir.filePath("long4.pdf");
+    const QByteArray sourceBytes = testtools::readAll(source);
+    dialogs.saveAnswer = source;
     m_hosted.widget->runCommand("cmd.save");
     QCOMPARE(dialogs.errors.size(), 1);
-    QVERIFY2(dialogs.errors.first().contains("long4.pdf” is open in another tab"), qPrintable(dialogs.errors.first()));
+    QVERIFY2(dialogs.errors.first().contains("long4.pdf” is open in a tab here"), qPrintable(dialogs.errors.first()));
     QVERIFY(view()->document()->srcPath().isNull());
-    source.seek(0);
-    QCOMPARE(source.readAll(), sourceBytes);
+    QCOMPARE(testtools::readAll(source), sourceBytes);
     QCOMPARE(original->pageCount(), 2);
     QCOMPARE(original->historySteps(), QStringList({"Delete Pages"}));
 }
