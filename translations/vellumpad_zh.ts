@@ -187,6 +187,30 @@
         <source>“%1” is open in a tab here: close it first, or choose another file.</source>
         <translation>“%1”已在此处的标签页中打开：请先关闭它，或选择其他文件。</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close &amp;Other Tabs</source>
+        <translation>关闭其他标签页(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Close &amp;All Tabs</source>
+        <translation>关闭所有标签页(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Copy File &amp;Path</source>
+        <translation>复制文件路径(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>打开所在文件夹(&amp;F)</translation>
+    </message>
+    <message>
+        <source>No program could be started to show the folder “%1”.</source>
+        <translation>无法启动程序来显示文件夹“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>CPXVInst</name>

@@ -104,6 +104,7 @@ CPXVControl::CPXVControl(QWidget* parent)
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CPXVControl::onCurrentTabChanged);
     connect(m_tabs, &QTabWidget::tabCloseRequested, this, &CPXVControl::onTabCloseRequested);
+    connectTabCommands();
     connect(m_actions, &pxv::ActionSet::signal_triggered, this, &CPXVControl::onActionTriggered);
 
     onCurrentTabChanged();

@@ -91,6 +91,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -156,6 +157,11 @@ private:
     pxv::DocumentView* viewOf(const CPXVDocument& document) const;
     bool saveDocument(pxv::DocumentView* view, bool saveAs);
     bool closeDocument(pxv::DocumentView* view);
+    // Closes every document but kept (null: all), each asking about its changes; stops at the
+    // first the user keeps open.
+    void closeAllBut(pxv::DocumentView* kept);
+    void connectTabCommands();
+    void showTabMenu(pxv::DocumentView* view, const QPoint& globalPos);
     bool confirmDiscard(pxv::DocumentView* view);
     // Where files were left: shown when a file opens, told to the keeper when its tab goes.
     void showWhereLeft(pxv::DocumentView* view);

@@ -16,14 +16,17 @@
 #include "ui/pageview.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QValidator>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -151,6 +154,7 @@ private slots:
     void linksJumpOrOpenOnlySafeSchemes();
     void openCommandOpensEachFileAndShowsFailures();
     void droppedFilesOpen();
+    void tabsCloseFromTheirMenuAndTheMiddleButton();
     void keyboardShortcutsReachTheCommands();
     void scrollingAndZoomingKeepRendering();
     void rotatedPageIsSavedIntoItsFile();
@@ -424,6 +428,35 @@ void TestControl::combineCommandShowsTheNewDocument()
     m_control->inst()->runCommand("cmd.newDocCombine", 0);
     QCOMPARE(m_dialogs->errors.size(), 1);
     QCOMPARE(m_widget->documentCount(), 1);
+}
+
+void TestControl::tabsCloseFromTheirMenuAndTheMiddleButton()
+{
+    for (const char* name : {"tab1.pdf", "tab2.pdf", "tab3.pdf"})
+        m_control->openPath(pdf(name, 1), 0);
+    QTabBar* bar = m_widget->findChild<QTabWidget*>()->tabBar();
+    QCOMPARE(bar->count(), 3);
+    const auto choose = [bar](int tab, const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions()) {
+                if (action->text().remove('&') == text)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        const QPoint at = bar->tabRect(tab).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+        QCoreApplication::sendEvent(bar, &event);
+    };
+    choose(1, "Copy File Path");
+    QCOMPARE(QGuiApplication::clipboard()->text(), pdf("tab2.pdf", 1));
+    choose(1, "Close Other Tabs");
+    QCOMPARE(m_widget->documentCount(), 1);
+    QCOMPARE(m_control->activeDocPath(), pdf("tab2.pdf", 1));
+    QTest::mouseClick(bar, Qt::MiddleButton, {}, bar->tabRect(0).center());
+    QCOMPARE(m_widget->documentCount(), 0);
 }
 
 void TestControl::pressCombineCancel()
