@@ -937,6 +937,10 @@
         <source>E&amp;xtract Pages…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pxv::AnnotationBar</name>

@@ -940,6 +940,10 @@
         <source>E&amp;xtract Pages…</source>
         <translation>提取页面(&amp;X)…</translation>
     </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>双页(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>pxv::AnnotationBar</name>

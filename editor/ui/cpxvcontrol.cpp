@@ -160,6 +160,8 @@ void CPXVControl::buildMenus()
     add(view, names::kActualSize);
     add(view, names::kFitWidth);
     add(view, names::kFitPage);
+    add(view, names::kTwoPages);
+    m_actions->action(names::kTwoPages)->setChecked(m_inst->currentSettings().getBool(pxv::Settings::kTwoPages));
     view->addSeparator();
     add(view, names::kRotateLeft);
     add(view, names::kRotateRight);
@@ -431,6 +433,10 @@ void CPXVControl::applySettings()
     m_commentBar->setVisible(commentBar);
     m_actions->action(names::kShowCommentBar)->setChecked(commentBar);
     applyCommentStyles();
+    const int perRow = m_inst->currentSettings().getBool(pxv::Settings::kTwoPages) ? 2 : 1;
+    m_actions->action(names::kTwoPages)->setChecked(perRow == 2);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        viewAt(i)->pageView()->setPagesPerRow(perRow);
 }
 
 int CPXVControl::documentCount() const

@@ -170,6 +170,7 @@ DocumentView* CPXVControl::makeView(const std::shared_ptr<CPXVDocument>& documen
     connectCommentCommands(view);
     connectPaneCommands(view);
     applyFormSettings(view);
+    view->pageView()->setPagesPerRow(m_inst->currentSettings().getBool(pxv::Settings::kTwoPages) ? 2 : 1);
     pxv::Document* model = document->model();
     CPXVDocument* source = document.get();
     connect(model, &pxv::Document::modifiedChanged, view, [this, view, source] {
@@ -429,8 +430,12 @@ void CPXVControl::registerCommands()
     onPages(names::kFitWidth, [](PageView* pages) { pages->setZoomMode(PageView::ZoomMode::FitWidth); });
     onPages(names::kFitPage, [](PageView* pages) { pages->setZoomMode(PageView::ZoomMode::FitPage); });
     onPages(names::kFirstPage, [](PageView* pages) { pages->jumpTo(0); });
-    onPages(names::kPrevPage, [](PageView* pages) { pages->goToPage(pages->currentPage() - 1); });
-    onPages(names::kNextPage, [](PageView* pages) { pages->goToPage(pages->currentPage() + 1); });
+    onPages(names::kPrevPage, [](PageView* pages) { pages->goToPage(pages->currentPage() - pages->pagesPerRow()); });
+    onPages(names::kNextPage, [](PageView* pages) { pages->goToPage(pages->currentPage() + pages->pagesPerRow()); });
+    // A setting, so that it outlives the program; the setting's change lays the pages out.
+    global(names::kTwoPages, [this] {
+        m_inst->settings()->setBool(pxv::Settings::kTwoPages, m_actions->action(names::kTwoPages)->isChecked());
+    });
     onPages(names::kLastPage, [](PageView* pages) { pages->jumpTo(pages->pageCount() - 1); });
     onPages(names::kGoBack, [](PageView* pages) { pages->goBack(); });
     onPages(names::kGoForward, [](PageView* pages) { pages->goForward(); });

@@ -17,11 +17,8 @@ QSizeF shownSize(const QSizeF& size)
 void PageLayout::setPageSizes(const QVector<QSizeF>& sizesInPoints)
 {
     m_sizes = sizesInPoints;
-    m_maxWidthPoints = 0.0;
-    for (QSizeF& size : m_sizes) {
+    for (QSizeF& size : m_sizes)
         size = shownSize(size);
-        m_maxWidthPoints = std::max(m_maxWidthPoints, size.width());
-    }
     relayout();
 }
 
@@ -42,13 +39,35 @@ void PageLayout::setScale(double scale)
     relayout();
 }
 
+void PageLayout::setColumns(int columns)
+{
+    m_columns = std::clamp(columns, 1, 2);
+    relayout();
+}
+
+double PageLayout::rowWidthPoints(int row) const
+{
+    double width = 0.0;
+    for (int page = row * m_columns; page < std::min<int>(m_sizes.size(), (row + 1) * m_columns); ++page)
+        width += m_sizes.at(page).width();
+    return width;
+}
+
 void PageLayout::relayout()
 {
-    m_tops.resize(m_sizes.size());
+    const int rows = (m_sizes.size() + m_columns - 1) / m_columns;
+    m_rowTops.resize(rows);
+    m_rowHeights.resize(rows);
+    m_maxRowPoints = 0.0;
     double y = kMargin;
-    for (int i = 0; i < m_sizes.size(); ++i) {
-        m_tops[i] = y;
-        y += m_sizes.at(i).height() * m_scale + kGap;
+    for (int row = 0; row < rows; ++row) {
+        double height = 0.0;
+        for (int page = row * m_columns; page < std::min<int>(m_sizes.size(), (row + 1) * m_columns); ++page)
+            height = std::max(height, m_sizes.at(page).height() * m_scale);
+        m_rowTops[row] = y;
+        m_rowHeights[row] = height;
+        m_maxRowPoints = std::max(m_maxRowPoints, rowWidthPoints(row));
+        y += height + kGap;
     }
 }
 
@@ -56,17 +75,25 @@ QSizeF PageLayout::contentSize() const
 {
     if (m_sizes.isEmpty())
         return QSizeF(0, 0);
-    const double height = m_tops.last() + m_sizes.last().height() * m_scale + kMargin;
-    return QSizeF(m_maxWidthPoints * m_scale + 2 * kMargin, height);
+    const double height = m_rowTops.last() + m_rowHeights.last() + kMargin;
+    return QSizeF(m_maxRowPoints * m_scale + (m_columns - 1) * kGap + 2 * kMargin, height);
 }
 
 QRectF PageLayout::pageRect(int page, double viewportWidth) const
 {
     if (page < 0 || page >= m_sizes.size())
         return QRectF();
-    const QSizeF size = m_sizes.at(page) * m_scale;
+    const int row = rowOf(page);
+    const int first = row * m_columns;
+    const int inRow = std::min<int>(m_sizes.size(), first + m_columns) - first;
+    const double rowWidth = rowWidthPoints(row) * m_scale + (inRow - 1) * kGap;
     const double width = std::max(viewportWidth, contentSize().width());
-    return QRectF((width - size.width()) / 2.0, m_tops.at(page), size.width(), size.height());
+    double left = (width - rowWidth) / 2.0;
+    for (int before = first; before < page; ++before)
+        left += m_sizes.at(before).width() * m_scale + kGap;
+    // Pages of a row stand centred on each other's middle.
+    const QSizeF size = m_sizes.at(page) * m_scale;
+    return QRectF(left, m_rowTops.at(row) + (m_rowHeights.at(row) - size.height()) / 2.0, size.width(), size.height());
 }
 
 QPair<int, int> PageLayout::pagesBetween(double top, double bottom) const
@@ -74,34 +101,50 @@ QPair<int, int> PageLayout::pagesBetween(double top, double bottom) const
     if (m_sizes.isEmpty() || bottom < top)
         return {-1, -1};
     const int first = pageAt(top);
-    // The last page that starts at or above bottom.
-    const auto it = std::upper_bound(m_tops.cbegin(), m_tops.cend(), bottom);
-    const int last = std::max(first, int(it - m_tops.cbegin()) - 1);
-    return {first, last};
+    // The last page of the last row that starts at or above bottom.
+    const auto it = std::upper_bound(m_rowTops.cbegin(), m_rowTops.cend(), bottom);
+    const int lastRow = std::max(rowOf(first), int(it - m_rowTops.cbegin()) - 1);
+    return {first, std::min<int>(m_sizes.size(), (lastRow + 1) * m_columns) - 1};
 }
 
 int PageLayout::pageAt(double y) const
 {
     if (m_sizes.isEmpty())
         return -1;
-    const auto it = std::upper_bound(m_tops.cbegin(), m_tops.cend(), y);
-    return std::clamp(int(it - m_tops.cbegin()) - 1, 0, int(m_sizes.size()) - 1);
+    const auto it = std::upper_bound(m_rowTops.cbegin(), m_rowTops.cend(), y);
+    const int row = std::clamp(int(it - m_rowTops.cbegin()) - 1, 0, int(m_rowTops.size()) - 1);
+    return row * m_columns;
+}
+
+int PageLayout::pageAt(const QPointF& point, double viewportWidth) const
+{
+    int page = pageAt(point.y());
+    // Right of the middle of the gap between two pages is the next page's.
+    while (page >= 0 && page + 1 < m_sizes.size() && rowOf(page + 1) == rowOf(page)
+           && point.x() > pageRect(page, viewportWidth).right() + kGap / 2.0)
+        ++page;
+    return page;
 }
 
 double PageLayout::fitWidthScale(double viewportWidth) const
 {
-    if (m_maxWidthPoints <= 0.0)
+    if (m_maxRowPoints <= 0.0)
         return 1.0;
-    return std::max(0.01, (viewportWidth - 2 * kMargin) / m_maxWidthPoints);
+    return std::max(0.01, (viewportWidth - 2 * kMargin - (m_columns - 1) * kGap) / m_maxRowPoints);
 }
 
 double PageLayout::fitPageScale(int page, const QSizeF& viewport) const
 {
-    const QSizeF size = m_sizes.value(page);
-    if (size.isEmpty())
+    if (page < 0 || page >= m_sizes.size())
         return 1.0;
-    const double byWidth = (viewport.width() - 2 * kMargin) / size.width();
-    const double byHeight = (viewport.height() - 2 * kGap) / size.height();
+    const int row = rowOf(page);
+    const int first = row * m_columns;
+    const int inRow = std::min<int>(m_sizes.size(), first + m_columns) - first;
+    double height = 0.0;
+    for (int each = first; each < first + inRow; ++each)
+        height = std::max(height, m_sizes.at(each).height());
+    const double byWidth = (viewport.width() - 2 * kMargin - (inRow - 1) * kGap) / rowWidthPoints(row);
+    const double byHeight = (viewport.height() - 2 * kGap) / height;
     return std::max(0.01, std::min(byWidth, byHeight));
 }
 

@@ -8,9 +8,10 @@
 
 namespace pxv {
 
-// Where each page sits in a continuous vertical layout, in logical pixels. Pure geometry, so the
-// view stays small and the arithmetic is testable. Lookups are binary searches: cost does not
-// grow with the page count on scrolling.
+// Where each page sits in a continuous vertical layout, in logical pixels: one page a row, or two
+// side by side as a book's facing pages (1 and 2, 3 and 4, ...). Pure geometry, so the view stays
+// small and the arithmetic is testable. Lookups are binary searches: cost does not grow with the
+// page count on scrolling.
 class PageLayout
 {
 public:
@@ -22,6 +23,9 @@ public:
     bool hasPageSizes(const QVector<QSizeF>& sizesInPoints) const;
     // scale: logical pixels per point.
     void setScale(double scale);
+    // 1 or 2 pages a row.
+    void setColumns(int columns);
+    int columns() const { return m_columns; }
     double scale() const { return m_scale; }
 
     int pageCount() const { return m_sizes.size(); }
@@ -31,20 +35,28 @@ public:
     QRectF pageRect(int page, double viewportWidth) const;
     // First and last page that overlap [top, bottom]; (-1, -1) when there are no pages.
     QPair<int, int> pagesBetween(double top, double bottom) const;
-    // The page whose slot (page plus the gap below it) contains y, clamped to the pages.
+    // The first page of the row whose slot (row plus the gap below it) contains y, clamped to the
+    // pages.
     int pageAt(double y) const;
+    // The page of that row nearest to x, for a viewport this wide.
+    int pageAt(const QPointF& point, double viewportWidth) const;
 
-    // Scales that fit the widest page to a width, and a page into a viewport.
+    // Scales that fit the widest row to a width, and a page's row into a viewport.
     double fitWidthScale(double viewportWidth) const;
     double fitPageScale(int page, const QSizeF& viewport) const;
 
 private:
     void relayout();
+    int rowOf(int page) const { return page / m_columns; }
+    // The widths of the pages in the page's row, and the gaps between them, in points and pixels.
+    double rowWidthPoints(int row) const;
 
     QVector<QSizeF> m_sizes;
-    QVector<double> m_tops; // top of each page at the current scale
+    QVector<double> m_rowTops; // top of each row at the current scale
+    QVector<double> m_rowHeights;
     double m_scale = 1.0;
-    double m_maxWidthPoints = 0.0;
+    int m_columns = 1;
+    double m_maxRowPoints = 0.0; // the widest row's pages side by side, without the gaps
 };
 
 } // namespace pxv

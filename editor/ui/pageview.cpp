@@ -287,6 +287,19 @@ void PageView::fitToViewport()
     applyScale(fitScale(), QPointF(viewport()->width() / 2.0, 0));
 }
 
+void PageView::setPagesPerRow(int pages)
+{
+    if (pages == m_layout.columns())
+        return;
+    // The page in the middle of the view stays there.
+    const QPointF middle(viewport()->width() / 2.0, viewport()->height() / 2.0);
+    keepAnchored(middle, [this, pages] {
+        m_layout.setColumns(pages);
+        if (m_zoomMode != ZoomMode::Custom)
+            m_layout.setScale(fitScale());
+    });
+}
+
 void PageView::applyScale(double scale, const QPointF& anchor)
 {
     keepAnchored(anchor, [this, scale] { m_layout.setScale(scale); });
@@ -296,7 +309,7 @@ void PageView::keepAnchored(const QPointF& anchor, const std::function<void()>& 
 {
     const double viewportWidth = viewport()->width();
     const QPointF content(anchor.x() + horizontalScrollBar()->value(), anchor.y() + verticalScrollBar()->value());
-    const int page = m_layout.pageAt(content.y());
+    const int page = m_layout.pageAt(content, viewportWidth);
     const QRectF oldRect = m_layout.pageRect(page, viewportWidth);
     const QPointF inPage = page >= 0 ? (content - oldRect.topLeft()) / m_layout.scale() : QPointF();
 
@@ -439,8 +452,11 @@ void PageView::goToPage(int page, const QPointF& position)
     const double scale = m_layout.scale();
     m_navigating = true;
     verticalScrollBar()->setValue(scrollPixels(rect.top() + position.y() * scale - PageLayout::kGap / 2));
+    const int left = horizontalScrollBar()->value();
     if (position.x() > 0)
         horizontalScrollBar()->setValue(scrollPixels(rect.left() + position.x() * scale - PageLayout::kGap));
+    else if (m_layout.columns() > 1 && (rect.left() < left || rect.right() > left + viewport()->width()))
+        horizontalScrollBar()->setValue(scrollPixels(rect.left() - PageLayout::kGap)); // beside the one shown
     m_navigating = false;
     m_currentId = m_document ? m_document->pageId(page) : 0;
     if (page != m_currentPage) {
@@ -807,9 +823,15 @@ void PageView::selectPageText(int page)
     viewport()->update();
 }
 
+int PageView::layoutPageAt(const QPoint& pos) const
+{
+    return m_layout.pageAt(QPointF(pos.x() + horizontalScrollBar()->value(), pos.y() + verticalScrollBar()->value()),
+                           viewport()->width());
+}
+
 QPair<int, QPointF> PageView::pagePoint(const QPoint& pos) const
 {
-    const int page = m_layout.pageAt(pos.y() + verticalScrollBar()->value());
+    const int page = layoutPageAt(pos);
     if (page < 0)
         return {-1, QPointF()};
     return {page, (QPointF(pos) - pageRect(page).topLeft()) / m_layout.scale()};
@@ -1159,7 +1181,7 @@ void PageView::keyPressEvent(QKeyEvent* event)
 
 PageView::LinkHit PageView::linkAt(const QPoint& pos)
 {
-    const int page = m_layout.pageAt(pos.y() + verticalScrollBar()->value());
+    const int page = layoutPageAt(pos);
     const QRectF rect = pageRect(page);
     if (page < 0 || !m_document || !rect.contains(pos))
         return {};

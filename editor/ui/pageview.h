@@ -47,6 +47,9 @@ public:
     void setZoom(double zoom);
     void zoomIn();
     void zoomOut();
+    // One page a row, or two side by side as facing pages.
+    int pagesPerRow() const { return m_layout.columns(); }
+    void setPagesPerRow(int pages);
 
     int pageCount() const { return m_layout.pageCount(); }
     int currentPage() const { return m_currentPage; }
@@ -211,6 +214,8 @@ private:
     // The page under a viewport position and the position on it in points; page -1 when there
     // are no pages.
     QPair<int, QPointF> pagePoint(const QPoint& pos) const;
+    // The page of the layout at a viewport position, or nearest to it.
+    int layoutPageAt(const QPoint& pos) const;
     QTransform pageTransform(int page) const;
     Qt::CursorShape toolCursor() const;
     const QList<Annotation>& annotationsOf(int page);

@@ -10,7 +10,7 @@ namespace {
 // The settings the user shapes over time, rather than ones a host sets each run.
 bool isKept(const QString& name)
 {
-    return name == Settings::kCommentStyles || name == Settings::kCommentBar;
+    return name == Settings::kCommentStyles || name == Settings::kCommentBar || name == Settings::kTwoPages;
 }
 
 QString keptFile()

@@ -19,6 +19,8 @@ namespace pxv {
 //   keystroke) run; nothing a document asks of the program beyond its pages is done either way.
 //   "View.CommentBar" (default false): the Comment toolbar shows under the main toolbar; it
 //   turns true when a comment tool is chosen. Kept in the editor's settings file.
+//   "View.TwoPages" (default false): pages show two side by side, as a book's facing pages.
+//   Kept in the editor's settings file.
 //   "Comments.Styles" (default empty: the built-in looks): the look new comments of each kind
 //   get, as CommentStyles writes it. Kept in the editor's settings file, so that it outlives
 //   the program.
@@ -30,6 +32,7 @@ public:
     static inline const QString kFormScripts = QStringLiteral("Forms.Scripts");
     static inline const QString kCommentBar = QStringLiteral("View.CommentBar");
     static inline const QString kCommentStyles = QStringLiteral("Comments.Styles");
+    static inline const QString kTwoPages = QStringLiteral("View.TwoPages");
 
     void setBool(const QString& name, bool value) override;
     bool getBool(const QString& name, bool defaultValue = false) const override;

@@ -8,6 +8,7 @@
 #include "pxveditor.h"
 #include "qcontrolhost.h"
 #include "core/pagerenderer.h"
+#include "ui/actionset.h"
 #include "ui/cpxvcontrol.h"
 #include "ui/cpxvdocument.h"
 #include "ui/documentview.h"
@@ -26,6 +27,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -155,6 +158,7 @@ private slots:
     void openCommandOpensEachFileAndShowsFailures();
     void droppedFilesOpen();
     void tabsCloseFromTheirMenuAndTheMiddleButton();
+    void twoPagesStandSideBySide();
     void keyboardShortcutsReachTheCommands();
     void scrollingAndZoomingKeepRendering();
     void rotatedPageIsSavedIntoItsFile();
@@ -457,6 +461,38 @@ void TestControl::tabsCloseFromTheirMenuAndTheMiddleButton()
     QCOMPARE(m_control->activeDocPath(), pdf("tab2.pdf", 1));
     QTest::mouseClick(bar, Qt::MiddleButton, {}, bar->tabRect(0).center());
     QCOMPARE(m_widget->documentCount(), 0);
+}
+
+void TestControl::twoPagesStandSideBySide()
+{
+    m_control->openPath(pdf("facing.pdf", 4), 0);
+    pxv::PageView* first = pageView();
+    QAction* two = m_widget->actions()->action("cmd.twoPages");
+    QVERIFY(!two->isChecked());
+    two->trigger();
+    QCOMPARE(first->pagesPerRow(), 2);
+    QCOMPARE(first->pageRect(1).top(), first->pageRect(0).top());
+    QVERIFY(first->pageRect(1).left() > first->pageRect(0).right());
+    // What is done on the right-hand page is done to that page.
+    m_control->inst()->runCommand("cmd.tool.stamp", 0);
+    QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, first->pageRect(1).center().toPoint());
+    const pxv::Document* model = m_widget->activeView()->document()->model();
+    QCOMPARE(model->annotations(1).size(), 1);
+    QCOMPARE(model->annotations(0).size(), 0);
+    // Turning pages goes a row at a time.
+    m_control->inst()->runCommand("cmd.nextPage", 0);
+    QCOMPARE(first->currentPage(), 2);
+
+    // Documents opened afterwards and later runs show pages the same way, until it is turned off.
+    QVERIFY(QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/editor.ini",
+                      QSettings::IniFormat)
+                .value("View.TwoPages")
+                .toBool());
+    m_control->openPath(pdf("facing2.pdf", 2), 0);
+    QCOMPARE(pageView()->pagesPerRow(), 2);
+    two->trigger();
+    QCOMPARE(pageView()->pagesPerRow(), 1);
+    QCOMPARE(first->pagesPerRow(), 1);
 }
 
 void TestControl::pressCombineCancel()

@@ -14,6 +14,7 @@ private slots:
     void fitsWidestPageAndWholePage();
     void emptyDocumentHasNoPages();
     void unreadablePageSizeTakesA4Room();
+    void facingPagesShareRows();
 };
 
 void TestPageLayout::stacksPagesWithGapsAndCentresThem()
@@ -82,6 +83,37 @@ void TestPageLayout::unreadablePageSizeTakesA4Room()
     layout.setPageSizes({QSizeF(), QSizeF(100, 100)});
     QCOMPARE(layout.pageSizePoints(0), QSizeF(595, 842));
     QVERIFY(layout.pageRect(1, 800).top() > 842);
+}
+
+void TestPageLayout::facingPagesShareRows()
+{
+    PageLayout layout;
+    layout.setPageSizes({QSizeF(100, 200), QSizeF(150, 100), QSizeF(100, 200)});
+    layout.setColumns(2);
+    // The widest row, its two pages and the gap between them, fills the width.
+    const double width = 250 + PageLayout::kGap + 2 * PageLayout::kMargin;
+    QCOMPARE(layout.fitWidthScale(width), 1.0);
+    layout.setScale(1.0);
+    const QRectF left = layout.pageRect(0, width);
+    const QRectF right = layout.pageRect(1, width);
+    QCOMPARE(left.left(), PageLayout::kMargin);
+    QCOMPARE(right.left(), left.right() + PageLayout::kGap);
+    QCOMPARE(right.center().y(), left.center().y());
+    // The last page stands alone in a row of its own, below the taller of the two.
+    const QRectF last = layout.pageRect(2, width);
+    QCOMPARE(last.top(), left.bottom() + PageLayout::kGap);
+    QCOMPARE(layout.contentSize(), QSizeF(width, last.bottom() + PageLayout::kMargin));
+    QCOMPARE(layout.pagesBetween(left.top(), left.bottom()), qMakePair(0, 1));
+    QCOMPARE(layout.pagesBetween(left.top(), last.top() + 1), qMakePair(0, 2));
+    QCOMPARE(layout.pageAt(right.center().y()), 0); // by height alone: the row's first page
+    QCOMPARE(layout.pageAt(right.center(), width), 1);
+    QCOMPARE(layout.pageAt(left.center(), width), 0);
+    QCOMPARE(layout.pageAt(last.center(), width), 2);
+    // A row fits the view by its taller page and both widths.
+    QCOMPARE(layout.fitPageScale(1, QSizeF(1000, 200 + 2 * PageLayout::kGap)), 1.0);
+
+    layout.setColumns(1);
+    QCOMPARE(layout.pageRect(1, width).top(), left.bottom() + PageLayout::kGap);
 }
 
 QTEST_APPLESS_MAIN(TestPageLayout)
