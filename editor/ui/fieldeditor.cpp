@@ -47,6 +47,7 @@ QWidget* FieldEditor::buildInput()
         if (m_field.multiline) {
             auto* edit = new QPlainTextEdit(m_field.value, this);
             edit->setTabChangesFocus(true);
+            edit->selectAll(); // typed over, as a one-line field is
             connect(edit, &QPlainTextEdit::textChanged, this, &FieldEditor::keepToMaxLength);
             return edit;
         } else {

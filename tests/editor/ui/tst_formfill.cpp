@@ -81,6 +81,11 @@ private slots:
         QTest::keyClicks(currentEditor()->input(), "two");
         QTest::keyClick(currentEditor()->input(), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(value("notes").value, QString("one\ntwo"));
+        // Come back to, it is typed over as a whole.
+        pages()->forms()->activate(field("notes"), false);
+        QTest::keyClicks(currentEditor()->input(), "three");
+        QTest::keyClick(currentEditor()->input(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(value("notes").value, QString("three"));
 
         // Shift+Tab from the first field wraps to the last fillable one; Tab comes back.
         pages()->forms()->activate(field("name"), false);
