@@ -941,6 +941,10 @@
         <source>&amp;Two Pages</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Cover Page Alone</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pxv::AnnotationBar</name>

@@ -944,6 +944,10 @@
         <source>&amp;Two Pages</source>
         <translation>双页(&amp;T)</translation>
     </message>
+    <message>
+        <source>&amp;Cover Page Alone</source>
+        <translation>封面单独显示(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>pxv::AnnotationBar</name>

@@ -29,6 +29,7 @@ ActionSet::ActionSet(QWidget* owner) : QObject(owner), m_owner(owner)
     add(names::kFitWidth, tr("Fit &Width"), icons::fitWidth(), {QKeySequence(QStringLiteral("Ctrl+1"))});
     add(names::kFitPage, tr("Fit &Page"), icons::fitPage(), {QKeySequence(QStringLiteral("Ctrl+2"))});
     add(names::kTwoPages, tr("&Two Pages"), QIcon(), {})->setCheckable(true);
+    add(names::kCoverAlone, tr("&Cover Page Alone"), QIcon(), {})->setCheckable(true);
     add(names::kFirstPage, tr("&First Page"), icons::firstPage(style), {QKeySequence(QStringLiteral("Ctrl+Home"))});
     add(names::kPrevPage, tr("P&revious Page"), icons::previousPage(style),
         {QKeySequence(QStringLiteral("Ctrl+PgUp"))});

@@ -161,7 +161,8 @@ void CPXVControl::buildMenus()
     add(view, names::kFitWidth);
     add(view, names::kFitPage);
     add(view, names::kTwoPages);
-    m_actions->action(names::kTwoPages)->setChecked(m_inst->currentSettings().getBool(pxv::Settings::kTwoPages));
+    add(view, names::kCoverAlone);
+    updateArrangementActions();
     view->addSeparator();
     add(view, names::kRotateLeft);
     add(view, names::kRotateRight);
@@ -433,10 +434,24 @@ void CPXVControl::applySettings()
     m_commentBar->setVisible(commentBar);
     m_actions->action(names::kShowCommentBar)->setChecked(commentBar);
     applyCommentStyles();
-    const int perRow = m_inst->currentSettings().getBool(pxv::Settings::kTwoPages) ? 2 : 1;
-    m_actions->action(names::kTwoPages)->setChecked(perRow == 2);
+    updateArrangementActions();
     for (int i = 0; i < m_tabs->count(); ++i)
-        viewAt(i)->pageView()->setPagesPerRow(perRow);
+        arrangePages(viewAt(i)->pageView());
+}
+
+void CPXVControl::arrangePages(PageView* pages) const
+{
+    const pxv::Settings& settings = m_inst->currentSettings();
+    pages->setPagesPerRow(settings.getBool(pxv::Settings::kTwoPages) ? 2 : 1,
+                          settings.getBool(pxv::Settings::kCoverAlone));
+}
+
+void CPXVControl::updateArrangementActions()
+{
+    const bool two = m_inst->currentSettings().getBool(pxv::Settings::kTwoPages);
+    m_actions->action(names::kTwoPages)->setChecked(two);
+    m_actions->action(names::kCoverAlone)->setChecked(m_inst->currentSettings().getBool(pxv::Settings::kCoverAlone));
+    m_actions->action(names::kCoverAlone)->setEnabled(two);
 }
 
 int CPXVControl::documentCount() const

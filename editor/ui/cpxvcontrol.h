@@ -32,6 +32,7 @@ class Document;
 class DialogProvider;
 class DocumentView;
 class PageBox;
+class PageView;
 class PreparedOpen;
 struct PageDialogContext;
 class ThumbnailPane;
@@ -161,6 +162,9 @@ private:
     // first the user keeps open.
     void closeAllBut(pxv::DocumentView* kept);
     void connectTabCommands();
+    // Lays out the pages one or two a row, as the settings say.
+    void arrangePages(pxv::PageView* pages) const;
+    void updateArrangementActions();
     void showTabMenu(pxv::DocumentView* view, const QPoint& globalPos);
     bool confirmDiscard(pxv::DocumentView* view);
     // Where files were left: shown when a file opens, told to the keeper when its tab goes.

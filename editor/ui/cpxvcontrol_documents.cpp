@@ -170,7 +170,7 @@ DocumentView* CPXVControl::makeView(const std::shared_ptr<CPXVDocument>& documen
     connectCommentCommands(view);
     connectPaneCommands(view);
     applyFormSettings(view);
-    view->pageView()->setPagesPerRow(m_inst->currentSettings().getBool(pxv::Settings::kTwoPages) ? 2 : 1);
+    arrangePages(view->pageView());
     pxv::Document* model = document->model();
     CPXVDocument* source = document.get();
     connect(model, &pxv::Document::modifiedChanged, view, [this, view, source] {
@@ -435,6 +435,9 @@ void CPXVControl::registerCommands()
     // A setting, so that it outlives the program; the setting's change lays the pages out.
     global(names::kTwoPages, [this] {
         m_inst->settings()->setBool(pxv::Settings::kTwoPages, m_actions->action(names::kTwoPages)->isChecked());
+    });
+    global(names::kCoverAlone, [this] {
+        m_inst->settings()->setBool(pxv::Settings::kCoverAlone, m_actions->action(names::kCoverAlone)->isChecked());
     });
     onPages(names::kLastPage, [](PageView* pages) { pages->jumpTo(pages->pageCount() - 1); });
     onPages(names::kGoBack, [](PageView* pages) { pages->goBack(); });

@@ -61,7 +61,8 @@ NameTable::NameTable()
     add(Kind::Command, {names::kShowCommentStyles});
     add(Kind::Command, {names::kGoBack, names::kGoForward});
     add(Kind::Command, {names::kCut, names::kCopy, names::kPaste, names::kDeleteSelection});
-    add(Kind::Command, {names::kReplacePages, names::kGoToPage, names::kSelectAll, names::kTwoPages});
+    add(Kind::Command,
+        {names::kReplacePages, names::kGoToPage, names::kSelectAll, names::kTwoPages, names::kCoverAlone});
 }
 
 void NameTable::add(Kind kind, const QStringList& names)

@@ -111,6 +111,7 @@ inline const QString kReplacePages = QStringLiteral("cmd.replacePages");
 inline const QString kGoToPage = QStringLiteral("cmd.goToPage");
 inline const QString kSelectAll = QStringLiteral("cmd.selectAll");
 inline const QString kTwoPages = QStringLiteral("cmd.twoPages");
+inline const QString kCoverAlone = QStringLiteral("cmd.coverAlone");
 inline const QString kCropPages = QStringLiteral("cmd.cropPages");
 inline const QString kResizePages = QStringLiteral("cmd.resizePages");
 inline const QString kShowComments = QStringLiteral("cmd.showComments");

@@ -45,24 +45,40 @@ void PageLayout::setColumns(int columns)
     relayout();
 }
 
+void PageLayout::setCoverAlone(bool alone)
+{
+    m_coverAlone = alone;
+    relayout();
+}
+
+int PageLayout::firstOf(int row) const
+{
+    return std::max(0, row * m_columns - shift());
+}
+
+int PageLayout::endOf(int row) const
+{
+    return std::min<int>(m_sizes.size(), (row + 1) * m_columns - shift());
+}
+
 double PageLayout::rowWidthPoints(int row) const
 {
     double width = 0.0;
-    for (int page = row * m_columns; page < std::min<int>(m_sizes.size(), (row + 1) * m_columns); ++page)
+    for (int page = firstOf(row); page < endOf(row); ++page)
         width += m_sizes.at(page).width();
     return width;
 }
 
 void PageLayout::relayout()
 {
-    const int rows = (m_sizes.size() + m_columns - 1) / m_columns;
+    const int rows = m_sizes.isEmpty() ? 0 : rowOf(m_sizes.size() - 1) + 1;
     m_rowTops.resize(rows);
     m_rowHeights.resize(rows);
     m_maxRowPoints = 0.0;
     double y = kMargin;
     for (int row = 0; row < rows; ++row) {
         double height = 0.0;
-        for (int page = row * m_columns; page < std::min<int>(m_sizes.size(), (row + 1) * m_columns); ++page)
+        for (int page = firstOf(row); page < endOf(row); ++page)
             height = std::max(height, m_sizes.at(page).height() * m_scale);
         m_rowTops[row] = y;
         m_rowHeights[row] = height;
@@ -84,8 +100,8 @@ QRectF PageLayout::pageRect(int page, double viewportWidth) const
     if (page < 0 || page >= m_sizes.size())
         return QRectF();
     const int row = rowOf(page);
-    const int first = row * m_columns;
-    const int inRow = std::min<int>(m_sizes.size(), first + m_columns) - first;
+    const int first = firstOf(row);
+    const int inRow = endOf(row) - first;
     const double rowWidth = rowWidthPoints(row) * m_scale + (inRow - 1) * kGap;
     const double width = std::max(viewportWidth, contentSize().width());
     double left = (width - rowWidth) / 2.0;
@@ -104,7 +120,7 @@ QPair<int, int> PageLayout::pagesBetween(double top, double bottom) const
     // The last page of the last row that starts at or above bottom.
     const auto it = std::upper_bound(m_rowTops.cbegin(), m_rowTops.cend(), bottom);
     const int lastRow = std::max(rowOf(first), int(it - m_rowTops.cbegin()) - 1);
-    return {first, std::min<int>(m_sizes.size(), (lastRow + 1) * m_columns) - 1};
+    return {first, endOf(lastRow) - 1};
 }
 
 int PageLayout::pageAt(double y) const
@@ -113,7 +129,7 @@ int PageLayout::pageAt(double y) const
         return -1;
     const auto it = std::upper_bound(m_rowTops.cbegin(), m_rowTops.cend(), y);
     const int row = std::clamp(int(it - m_rowTops.cbegin()) - 1, 0, int(m_rowTops.size()) - 1);
-    return row * m_columns;
+    return firstOf(row);
 }
 
 int PageLayout::pageAt(const QPointF& point, double viewportWidth) const
@@ -138,8 +154,8 @@ double PageLayout::fitPageScale(int page, const QSizeF& viewport) const
     if (page < 0 || page >= m_sizes.size())
         return 1.0;
     const int row = rowOf(page);
-    const int first = row * m_columns;
-    const int inRow = std::min<int>(m_sizes.size(), first + m_columns) - first;
+    const int first = firstOf(row);
+    const int inRow = endOf(row) - first;
     double height = 0.0;
     for (int each = first; each < first + inRow; ++each)
         height = std::max(height, m_sizes.at(each).height());

@@ -9,9 +9,9 @@
 namespace pxv {
 
 // Where each page sits in a continuous vertical layout, in logical pixels: one page a row, or two
-// side by side as a book's facing pages (1 and 2, 3 and 4, ...). Pure geometry, so the view stays
-// small and the arithmetic is testable. Lookups are binary searches: cost does not grow with the
-// page count on scrolling.
+// side by side as a book's facing pages (1 and 2, 3 and 4, ...; or with the cover alone). Pure geometry, so the view
+// stays small and the arithmetic is testable. Lookups are binary searches: cost does not grow with the page count on
+// scrolling.
 class PageLayout
 {
 public:
@@ -26,6 +26,10 @@ public:
     // 1 or 2 pages a row.
     void setColumns(int columns);
     int columns() const { return m_columns; }
+    // With 2 a row, the first page stands alone in the first row, as a book's cover: 2 and 3
+    // face each other, then 4 and 5, ...
+    void setCoverAlone(bool alone);
+    bool isCoverAlone() const { return m_coverAlone; }
     double scale() const { return m_scale; }
 
     int pageCount() const { return m_sizes.size(); }
@@ -47,7 +51,12 @@ public:
 
 private:
     void relayout();
-    int rowOf(int page) const { return page / m_columns; }
+    // Pages the rows start behind: 1 when the cover stands alone.
+    int shift() const { return m_columns > 1 && m_coverAlone ? 1 : 0; }
+    int rowOf(int page) const { return (page + shift()) / m_columns; }
+    // The row's first page, and one past its last.
+    int firstOf(int row) const;
+    int endOf(int row) const;
     // The widths of the pages in the page's row, and the gaps between them, in points and pixels.
     double rowWidthPoints(int row) const;
 
@@ -56,6 +65,7 @@ private:
     QVector<double> m_rowHeights;
     double m_scale = 1.0;
     int m_columns = 1;
+    bool m_coverAlone = false;
     double m_maxRowPoints = 0.0; // the widest row's pages side by side, without the gaps
 };
 

@@ -287,14 +287,15 @@ void PageView::fitToViewport()
     applyScale(fitScale(), QPointF(viewport()->width() / 2.0, 0));
 }
 
-void PageView::setPagesPerRow(int pages)
+void PageView::setPagesPerRow(int pages, bool coverAlone)
 {
-    if (pages == m_layout.columns())
+    if (pages == m_layout.columns() && coverAlone == m_layout.isCoverAlone())
         return;
     // The page in the middle of the view stays there.
     const QPointF middle(viewport()->width() / 2.0, viewport()->height() / 2.0);
-    keepAnchored(middle, [this, pages] {
+    keepAnchored(middle, [this, pages, coverAlone] {
         m_layout.setColumns(pages);
+        m_layout.setCoverAlone(coverAlone);
         if (m_zoomMode != ZoomMode::Custom)
             m_layout.setScale(fitScale());
     });

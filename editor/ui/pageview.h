@@ -47,9 +47,9 @@ public:
     void setZoom(double zoom);
     void zoomIn();
     void zoomOut();
-    // One page a row, or two side by side as facing pages.
+    // One page a row, or two side by side as facing pages, the first page alone when coverAlone.
     int pagesPerRow() const { return m_layout.columns(); }
-    void setPagesPerRow(int pages);
+    void setPagesPerRow(int pages, bool coverAlone = false);
 
     int pageCount() const { return m_layout.pageCount(); }
     int currentPage() const { return m_currentPage; }

@@ -10,7 +10,8 @@ namespace {
 // The settings the user shapes over time, rather than ones a host sets each run.
 bool isKept(const QString& name)
 {
-    return name == Settings::kCommentStyles || name == Settings::kCommentBar || name == Settings::kTwoPages;
+    return name == Settings::kCommentStyles || name == Settings::kCommentBar || name == Settings::kTwoPages
+           || name == Settings::kCoverAlone;
 }
 
 QString keptFile()

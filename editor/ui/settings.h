@@ -20,7 +20,8 @@ namespace pxv {
 //   "View.CommentBar" (default false): the Comment toolbar shows under the main toolbar; it
 //   turns true when a comment tool is chosen. Kept in the editor's settings file.
 //   "View.TwoPages" (default false): pages show two side by side, as a book's facing pages.
-//   Kept in the editor's settings file.
+//   "View.CoverAlone" (default false): with two pages side by side, the first stands alone, as a
+//   book's cover. Both kept in the editor's settings file.
 //   "Comments.Styles" (default empty: the built-in looks): the look new comments of each kind
 //   get, as CommentStyles writes it. Kept in the editor's settings file, so that it outlives
 //   the program.
@@ -33,6 +34,7 @@ public:
     static inline const QString kCommentBar = QStringLiteral("View.CommentBar");
     static inline const QString kCommentStyles = QStringLiteral("Comments.Styles");
     static inline const QString kTwoPages = QStringLiteral("View.TwoPages");
+    static inline const QString kCoverAlone = QStringLiteral("View.CoverAlone");
 
     void setBool(const QString& name, bool value) override;
     bool getBool(const QString& name, bool defaultValue = false) const override;

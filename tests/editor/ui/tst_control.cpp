@@ -482,6 +482,13 @@ void TestControl::twoPagesStandSideBySide()
     // Turning pages goes a row at a time.
     m_control->inst()->runCommand("cmd.nextPage", 0);
     QCOMPARE(first->currentPage(), 2);
+    // The cover may stand alone, the second page then facing the third.
+    QAction* cover = m_widget->actions()->action("cmd.coverAlone");
+    QVERIFY(cover->isEnabled());
+    cover->trigger();
+    QCOMPARE(first->pageRect(2).top(), first->pageRect(1).top());
+    QVERIFY(first->pageRect(1).top() > first->pageRect(0).bottom());
+    cover->trigger();
 
     // Documents opened afterwards and later runs show pages the same way, until it is turned off.
     QVERIFY(QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/editor.ini",
@@ -493,6 +500,7 @@ void TestControl::twoPagesStandSideBySide()
     two->trigger();
     QCOMPARE(pageView()->pagesPerRow(), 1);
     QCOMPARE(first->pagesPerRow(), 1);
+    QVERIFY(!cover->isEnabled());
 }
 
 void TestControl::pressCombineCancel()

@@ -112,7 +112,15 @@ void TestPageLayout::facingPagesShareRows()
     // A row fits the view by its taller page and both widths.
     QCOMPARE(layout.fitPageScale(1, QSizeF(1000, 200 + 2 * PageLayout::kGap)), 1.0);
 
-    layout.setColumns(1);
+    // With the cover alone, the second and third pages face each other below it.
+    layout.setCoverAlone(true);
+    QCOMPARE(layout.pageRect(0, width).center().x(), width / 2);
+    QCOMPARE(layout.pageRect(2, width).top(), layout.pageRect(0, width).bottom() + PageLayout::kGap);
+    QCOMPARE(layout.pageRect(2, width).left(), layout.pageRect(1, width).right() + PageLayout::kGap);
+    QCOMPARE(layout.pagesBetween(0, 1), qMakePair(0, 0));
+    QCOMPARE(layout.pageAt(layout.pageRect(2, width).center(), width), 2);
+
+    layout.setColumns(1); // one a row: the cover is no different
     QCOMPARE(layout.pageRect(1, width).top(), left.bottom() + PageLayout::kGap);
 }
 
